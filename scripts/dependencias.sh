@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Quelvara needs to build, run and test.
+# Only what is missing is installed; safe to run again.
+set -euo pipefail
+
+pacotes=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-httpserver-dev qt6-websockets-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
+  qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qtqml
+  qml6-module-qtcore qml6-module-qttest qml6-module-qt-labs-platform qml6-module-qtquick-nativestyle
+  qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev
+  fonts-roboto-unhinted fonts-materialdesignicons-webfont fonts-material-design-icons-iconfont
+  libgtest-dev libbenchmark-dev
+  dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth
+)
+
+em_falta=()
+for p in "${pacotes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || em_falta+=("$p")
+done
+
+if [ ${#em_falta[@]} -gt 0 ]; then
+  sudo_=""
+  [ "$(id -u)" -ne 0 ] && sudo_="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo_ apt-get update -qq
+  $sudo_ apt-get install -y -qq --no-install-recommends "${em_falta[@]}"
+fi
