@@ -1,0 +1,4 @@
+target_sources(app PRIVATE
+    util/num.h util/num.cpp
+    util/num_qml.h util/num_qml.cpp
+)
