@@ -25,7 +25,7 @@ struct Projecao {
     double unbonding = 0; // as typed, for the note
 };
 
-[[nodiscard]] std::optional<Projecao> projetar(const Cenario &c, double montante, int dias)
+[[nodiscard]] std::optional<Projecao> projetar(const CenarioStaking &c, double montante, int dias)
 {
     const auto taxa = lerNum(c.taxa());
     if (!taxa)
@@ -46,7 +46,7 @@ struct Projecao {
     return Projecao { *r, unbonding };
 }
 
-[[nodiscard]] Cartao cartao(const Cenario &c, const Projecao &p, double montante, bool melhor)
+[[nodiscard]] Cartao cartao(const CenarioStaking &c, const Projecao &p, double montante, bool melhor)
 {
     const ResultadoStaking &r = p.resultado;
     const int dec = casas(montante);
@@ -68,7 +68,7 @@ struct Projecao {
 }
 } // namespace
 
-Cenario::Cenario(QString nome, QObject *parent)
+CenarioStaking::CenarioStaking(QString nome, QObject *parent)
     : QObject(parent)
     , m_nome(std::move(nome))
 {
@@ -90,18 +90,18 @@ void EstadoStaking::adicionar()
     if (!podeAdicionar())
         return;
     // Named by how many there were, not by which letters are taken: removing A and adding again gives a second B.
-    juntar(new Cenario(u"Cenário "_s + QChar(char16_t(u'A' + m_cenarios.size())), this));
+    juntar(new CenarioStaking(u"Cenário "_s + QChar(char16_t(u'A' + m_cenarios.size())), this));
 }
 
-void EstadoStaking::juntar(Cenario *cenario)
+void EstadoStaking::juntar(CenarioStaking *cenario)
 {
-    connect(cenario, &Cenario::alterado, this, &EstadoStaking::resultadosAlterados);
+    connect(cenario, &CenarioStaking::alterado, this, &EstadoStaking::resultadosAlterados);
     m_cenarios.append(cenario);
     Q_EMIT cenariosAlterados();
     Q_EMIT resultadosAlterados();
 }
 
-void EstadoStaking::remover(Cenario *cenario)
+void EstadoStaking::remover(CenarioStaking *cenario)
 {
     if (!podeRemover() || !m_cenarios.removeOne(cenario))
         return;
@@ -118,7 +118,7 @@ QList<Cartao> EstadoStaking::resultados() const
     const auto duracao = lerNum(m_duracao);
     const auto dias = duracao ? diasInteiros(*duracao) : std::nullopt;
     QList<std::optional<Projecao>> projecoes;
-    for (const Cenario *c : m_cenarios)
+    for (const CenarioStaking *c : m_cenarios)
         projecoes.append(montante && dias ? projetar(*c, *montante, *dias) : std::nullopt);
 
     qsizetype melhor = -1;

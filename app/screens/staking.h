@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 /** One network or validator being compared: the four texts and two choices the user fills in. */
-class Cenario : public QObject
+class CenarioStaking : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +22,7 @@ class Cenario : public QObject
     Q_PROPERTY(QString unbonding MEMBER m_unbonding NOTIFY alterado)
 
 public:
-    Cenario(QString nome, QObject *parent);
+    CenarioStaking(QString nome, QObject *parent);
 
     [[nodiscard]] const QString &nome() const { return m_nome; }
     [[nodiscard]] const QString &taxa() const { return m_taxa; }
@@ -50,7 +50,7 @@ class EstadoStaking : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString montante MEMBER m_montante NOTIFY resultadosAlterados)
     Q_PROPERTY(QString duracao MEMBER m_duracao NOTIFY resultadosAlterados)
-    Q_PROPERTY(QList<Cenario *> cenarios READ cenarios NOTIFY cenariosAlterados)
+    Q_PROPERTY(QList<CenarioStaking *> cenarios READ cenarios NOTIFY cenariosAlterados)
     Q_PROPERTY(bool podeAdicionar READ podeAdicionar NOTIFY cenariosAlterados)
     Q_PROPERTY(bool podeRemover READ podeRemover NOTIFY cenariosAlterados)
     Q_PROPERTY(QStringList capitalizacoes READ capitalizacoes CONSTANT)
@@ -61,7 +61,7 @@ public:
 
     explicit EstadoStaking(QObject *parent = nullptr);
 
-    [[nodiscard]] QList<Cenario *> cenarios() const { return m_cenarios; }
+    [[nodiscard]] QList<CenarioStaking *> cenarios() const { return m_cenarios; }
     [[nodiscard]] bool podeAdicionar() const { return m_cenarios.size() < maximoCenarios; }
     [[nodiscard]] bool podeRemover() const { return m_cenarios.size() > 1; }
     /** Labels of the compounding choices, in the order of `Capitalizacao`. */
@@ -70,16 +70,16 @@ public:
     [[nodiscard]] QList<Cartao> resultados() const;
 
     Q_INVOKABLE void adicionar();
-    Q_INVOKABLE void remover(Cenario *cenario);
+    Q_INVOKABLE void remover(CenarioStaking *cenario);
 
 Q_SIGNALS:
     void cenariosAlterados();
     void resultadosAlterados();
 
 private:
-    void juntar(Cenario *cenario);
+    void juntar(CenarioStaking *cenario);
 
     QString m_montante;
     QString m_duracao = QStringLiteral("365");
-    QList<Cenario *> m_cenarios;
+    QList<CenarioStaking *> m_cenarios;
 };

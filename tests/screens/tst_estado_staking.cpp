@@ -104,7 +104,7 @@ private Q_SLOTS:
         EstadoStaking estado;
         const auto nomes = [&] {
             QStringList r;
-            for (const Cenario *c : estado.cenarios())
+            for (const CenarioStaking *c : estado.cenarios())
                 r << c->nome();
             return r;
         };
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(nomes(), (QStringList { u"Cenário A"_s, u"Cenário B"_s, u"Cenário C"_s }));
         QVERIFY(!estado.podeAdicionar());
 
-        QPointer<Cenario> primeiro = estado.cenarios().first();
+        QPointer<CenarioStaking> primeiro = estado.cenarios().first();
         estado.remover(primeiro);
         estado.remover(estado.cenarios().last());
         estado.adicionar();
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(estado.resultados().size(), 1);
 
         // A removed scenario no longer drives the results.
-        Cenario *removido = estado.cenarios().last();
+        CenarioStaking *removido = estado.cenarios().last();
         estado.remover(removido);
         alterados.clear();
         removido->setProperty("taxa", u"6"_s);
