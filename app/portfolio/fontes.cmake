@@ -1,0 +1,3 @@
+target_sources(app PRIVATE
+    portfolio/modelo.h portfolio/modelo.cpp
+)
