@@ -1,5 +1,6 @@
 target_sources(app PRIVATE
     portfolio/modelo.h portfolio/modelo.cpp
+    portfolio/csv_import.h portfolio/csv_import.cpp
     portfolio/realizacao.h
     portfolio/fifo.h portfolio/fifo.cpp
     portfolio/resumo_irs.h portfolio/resumo_irs.cpp
