@@ -1,5 +1,6 @@
 #include "portfolio/modelo.h"
 
+#include "portfolio/json_compacto.h"
 #include "util/num.h"
 
 #include <array>
@@ -16,11 +17,6 @@ constexpr std::array<QStringView, 4> nomesTipo { u"compra", u"venda", u"troca", 
 QString texto(const std::string &s)
 {
     return QString::fromStdString(s);
-}
-
-std::string utf8(const QString &s)
-{
-    return s.toStdString();
 }
 
 [[noreturn]] void falhar(const char *chave, const QString &esperado)
@@ -123,24 +119,45 @@ std::optional<QString> Transacao::validar() const
 
 Json Transacao::toJson() const
 {
-    Json objeto {
-        { "id", utf8(id) },
-        { "data", utf8(data.isoUtc()) },
-        { "tipo", utf8(nomeDe(tipo)) },
-        { "ativo", utf8(ativo) },
-        { "quantidade", quantidade },
-        { "valorEur", valorEur },
-        { "comissaoEur", comissaoEur },
-        { "origem", utf8(origem) },
-        { "pais", utf8(pais) },
-    };
-    if (ativoRecebido)
-        objeto["ativoRecebido"] = utf8(*ativoRecebido);
-    if (quantidadeRecebida)
-        objeto["quantidadeRecebida"] = *quantidadeRecebida;
-    if (idExterno)
-        objeto["idExterno"] = utf8(*idExterno);
-    return objeto;
+    JsonCompacto json;
+    escreverJson(json);
+    return Json::parse(json.resultado());
+}
+
+void Transacao::escreverJson(JsonCompacto &json) const
+{
+    json.abrirObjeto();
+    json.chave("id");
+    json.texto(id);
+    json.chave("data");
+    json.texto(data.isoUtc());
+    json.chave("tipo");
+    json.texto(nomesTipo.at(static_cast<std::size_t>(tipo)));
+    json.chave("ativo");
+    json.texto(ativo);
+    json.chave("quantidade");
+    json.numero(quantidade);
+    json.chave("valorEur");
+    json.numero(valorEur);
+    json.chave("comissaoEur");
+    json.numero(comissaoEur);
+    json.chave("origem");
+    json.texto(origem);
+    json.chave("pais");
+    json.texto(pais);
+    if (ativoRecebido) {
+        json.chave("ativoRecebido");
+        json.texto(*ativoRecebido);
+    }
+    if (quantidadeRecebida) {
+        json.chave("quantidadeRecebida");
+        json.numero(*quantidadeRecebida);
+    }
+    if (idExterno) {
+        json.chave("idExterno");
+        json.texto(*idExterno);
+    }
+    json.fecharObjeto();
 }
 
 Transacao Transacao::fromJson(const Json &objeto)
