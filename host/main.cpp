@@ -1,4 +1,7 @@
 #include "main.h"
+#include "util/abridor_links.h"
+#include "util/info_pacote.h"
+#include "util/plataforma.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -7,6 +10,10 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication aplicacao(argc, argv);
+    AbridorLinksDesktop links;
+    InfoPacoteCompilado pacote;
+    plataforma().links = &links;
+    plataforma().pacote = &pacote;
     QQmlEngine motor;
     auto argumentos = QGuiApplication::arguments();
     argumentos.removeFirst();
