@@ -1,18 +1,19 @@
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickStyle>
-#include <QUrl>
+#include "main.h"
 
-using namespace Qt::StringLiterals;
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
 
 int main(int argc, char *argv[])
 {
     QGuiApplication aplicacao(argc, argv);
-    QQuickStyle::setStyle(u"Material"_s);
-    QQmlApplicationEngine motor;
-    motor.addImportPath(u"qrc:/qt/qml"_s);
-    motor.load(QUrl(u"qrc:/qt/qml/Quelvara/Main.qml"_s));
-    if (motor.rootObjects().isEmpty())
+    QQmlEngine motor;
+    auto argumentos = QGuiApplication::arguments();
+    argumentos.removeFirst();
+    const auto janela = App::main(motor, argumentos);
+    if (!janela)
         return 1;
+    janela->resize(1280, 720);
+    janela->show();
     return aplicacao.exec();
 }

@@ -1,4 +1,7 @@
 target_sources(app PRIVATE
+    util/num.h util/num.cpp
+    util/num_qml.h util/num_qml.cpp
+    util/instante.h util/instante.cpp
     util/plataforma.h util/plataforma.cpp
     util/http.h util/http.cpp
     util/definicoes.h util/definicoes.cpp
