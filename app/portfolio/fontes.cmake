@@ -1,5 +1,8 @@
 target_sources(app PRIVATE
     portfolio/modelo.h portfolio/modelo.cpp
+    portfolio/documento.h portfolio/documento.cpp
+    portfolio/escrita_atomica.h portfolio/escrita_atomica.cpp
+    portfolio/repositorio.h portfolio/repositorio.cpp
     portfolio/csv_import.h portfolio/csv_import.cpp
     portfolio/realizacao.h
     portfolio/fifo.h portfolio/fifo.cpp
