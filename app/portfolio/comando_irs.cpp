@@ -46,21 +46,21 @@ Pedido lerArgumentos(const QStringList &argumentos)
             bool ok = false;
             const int ano = i + 1 < argumentos.size() ? argumentos[i + 1].toInt(&ok) : 0;
             if (!ok)
-                throw ErroUso{u"--ano precisa de um ano, por exemplo --ano 2024."_s};
+                throw ErroUso { u"--ano precisa de um ano, por exemplo --ano 2024."_s };
             pedido.ano = ano;
             ++i;
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            throw ErroUso{u"Opção desconhecida: %1"_s.arg(a)};
+            throw ErroUso { u"Opção desconhecida: %1"_s.arg(a) };
         } else if (pedido.ficheiro.isEmpty()) {
             pedido.ficheiro = a;
         } else {
-            throw ErroUso{u"Só se lê um ficheiro de cada vez."_s};
+            throw ErroUso { u"Só se lê um ficheiro de cada vez."_s };
         }
     }
     if (pedido.ficheiro.isEmpty())
-        throw ErroUso{u"Falta o ficheiro."_s};
+        throw ErroUso { u"Falta o ficheiro."_s };
     if (pedido.csv != pedido.ano.has_value())
-        throw ErroUso{u"--ano e --csv usam-se juntos."_s};
+        throw ErroUso { u"--ano e --csv usam-se juntos."_s };
     return pedido;
 }
 
@@ -83,7 +83,7 @@ std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ost
     const QByteArray bytes = lerFicheiro(caminho);
     if (!caminho.endsWith(u".csv"_s, Qt::CaseInsensitive)) {
         DocumentoPortfolio documento = lerPortfolio(bytes);
-        return {std::move(documento.transacoes), documento.trocaHerdaData};
+        return { std::move(documento.transacoes), documento.trocaHerdaData };
     }
     // The identifiers never leave this process, so a counter serves.
     ResultadoCsv csv = lerCsv(QString::fromUtf8(bytes), [n = 0]() mutable { return QString::number(++n); });
@@ -92,7 +92,7 @@ std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ost
         throw ErroDados(csv.erros.first());
     for (const QString &erro : std::as_const(csv.erros))
         erros << utf8(erro) << '\n';
-    return {std::move(csv.transacoes), false};
+    return { std::move(csv.transacoes), false };
 }
 
 Json json(const QString &texto)
@@ -103,39 +103,39 @@ Json json(const QString &texto)
 Json json(const Realizacao &r)
 {
     return {
-        {"ativo", utf8(r.ativo)},
-        {"quantidade", r.quantidade},
-        {"dataVenda", utf8(r.dataVenda.isoUtc())},
-        {"valorVenda", r.valorVenda},
-        {"dataCompra", utf8(r.dataCompra.isoUtc())},
-        {"custo", r.custo},
-        {"isento", r.isento},
-        {"troca", r.troca},
-        {"semHistorico", r.semHistorico},
-        {"pais", utf8(r.pais)},
-        {"anexo", utf8(anexoDe(r))},
+        { "ativo", utf8(r.ativo) },
+        { "quantidade", r.quantidade },
+        { "dataVenda", utf8(r.dataVenda.isoUtc()) },
+        { "valorVenda", r.valorVenda },
+        { "dataCompra", utf8(r.dataCompra.isoUtc()) },
+        { "custo", r.custo },
+        { "isento", r.isento },
+        { "troca", r.troca },
+        { "semHistorico", r.semHistorico },
+        { "pais", utf8(r.pais) },
+        { "anexo", utf8(anexoDe(r)) },
     };
 }
 
 Json json(const Lote &l)
 {
     return {
-        {"quantidade", l.quantidade},
-        {"custo", l.custo},
-        {"data", utf8(l.data.isoUtc())},
-        {"semHistorico", l.semHistorico},
+        { "quantidade", l.quantidade },
+        { "custo", l.custo },
+        { "data", utf8(l.data.isoUtc()) },
+        { "semHistorico", l.semHistorico },
     };
 }
 
 Json json(const ResumoAno &resumo)
 {
     return {
-        {"ano", resumo.ano},
-        {"ganhos", resumo.ganhos()},
-        {"perdas", resumo.perdas()},
-        {"saldo", resumo.saldo()},
-        {"resultadoIsento", resumo.resultadoIsento()},
-        {"impostoTaxaAutonoma", resumo.impostoTaxaAutonoma()},
+        { "ano", resumo.ano },
+        { "ganhos", resumo.ganhos() },
+        { "perdas", resumo.perdas() },
+        { "saldo", resumo.saldo() },
+        { "resultadoIsento", resumo.resultadoIsento() },
+        { "impostoTaxaAutonoma", resumo.impostoTaxaAutonoma() },
     };
 }
 
