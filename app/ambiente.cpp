@@ -1,0 +1,51 @@
+#include "ambiente.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QTranslator>
+
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+void registarLetras()
+{
+    for (const auto &ficheiro : {u":/assets/fonts/roboto-regular.ttf"_s, u":/assets/fonts/roboto-bold.ttf"_s, u":/assets/fonts/material-icons.ttf"_s})
+        QFontDatabase::addApplicationFont(ficheiro);
+    QGuiApplication::setFont(QFont(u"Roboto"_s));
+}
+
+const QLocale portugues(QLocale::Portuguese, QLocale::Portugal);
+
+// The pickers, dialogs and tooltips of the toolkit speak European Portuguese whatever the machine's language.
+void fixarLocalidade()
+{
+    QLocale::setDefault(portugues);
+    auto *traducoes = new QTranslator(QCoreApplication::instance());
+    if (traducoes->load(portugues, u"qt"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traducoes);
+    else
+        delete traducoes;
+}
+}
+
+void App::prepararAmbiente(QQmlEngine &motor)
+{
+    static std::once_flag umaVez;
+    std::call_once(umaVez, [] {
+        registarLetras();
+        fixarLocalidade();
+    });
+    if (QQuickStyle::name().isEmpty())
+        QQuickStyle::setStyle(u"Material"_s);
+    motor.setUiLanguage(portugues.bcp47Name());
+    motor.addImportPath(u"qrc:/qt/qml"_s);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class QQmlEngine;
+
+namespace App
+{
+/** Sets up what every engine running our QML needs: fonts, the fixed pt-PT locale with Qt's own translations, the Material style and the module's import path. */
+void prepararAmbiente(QQmlEngine &motor);
+}

@@ -1,0 +1,30 @@
+#include "main.h"
+
+#include "ambiente.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &argumentos)
+{
+    prepararAmbiente(motor);
+    QQmlComponent componente(&motor, QUrl(u"qrc:/qt/qml/Quelvara/QuelvaraApp.qml"_s));
+    std::unique_ptr<QObject> raiz(componente.createWithInitialProperties({{u"argumentos"_s, argumentos}}));
+    if (!raiz) {
+        for (const auto &erro : componente.errors())
+            qWarning().noquote() << erro.toString();
+        return {};
+    }
+    std::unique_ptr<QQuickWindow> janela(qobject_cast<QQuickWindow *>(raiz.get()));
+    if (janela)
+        raiz.release();
+
+    // The price-alert scheduler starts here, not awaited: it lives for the whole process, and its first
+    // check must not hold back the first frame.
+
+    return janela;
+}

@@ -1,0 +1,57 @@
+#include "modulos.h"
+
+using namespace Qt::StringLiterals;
+
+const QList<Modulo> &catalogo()
+{
+    static const QList<Modulo> modulos{
+        {u"academy"_s, u"Academy"_s, u"Mini-curso Brisolt: resumos, quiz, flashcards e glossário"_s, u"school"_s, Fase::f1},
+        {u"seguranca"_s, u"Segurança"_s, u"Checklist de carteiras, backups e phishing"_s, u"shield"_s, Fase::f1},
+        {u"staking"_s, u"Staking"_s, u"APY/APR, juro composto, lock-up e unbonding"_s, u"savings"_s, Fase::f1},
+        {u"dca"_s, u"Simulador DCA"_s, u"Compras periódicas vs compra única"_s, u"timeline"_s, Fase::f1},
+        {u"risco"_s, u"Risco de Posição"_s, u"Tamanho da posição, stop, R:R e liquidação"_s, u"balance"_s, Fase::f1},
+        {u"portfolio"_s, u"Portfólio + IRS"_s, u"Corretoras e carteiras só leitura, mais-valias em €"_s, u"account_balance_wallet"_s, Fase::f2},
+        {u"taxas"_s, u"Taxas"_s, u"Custo atual em 14 redes, em euros"_s, u"local_gas_station"_s, Fase::f2},
+        {u"calendario"_s, u"Calendário"_s, u"Fed, BCE, halving do Bitcoin e os teus eventos"_s, u"event"_s, Fase::f2},
+        {u"rugcheck"_s, u"Rug Check"_s, u"Semáforo de risco: Solana e redes EVM"_s, u"traffic"_s, Fase::f3},
+        {u"alertas"_s, u"Alertas"_s, u"Avisos de preço com notificação"_s, u"notifications_active"_s, Fase::f3},
+        {u"phishing"_s, u"Sites falsos"_s, u"Confirma se um link é o site oficial ou uma imitação"_s, u"gpp_maybe"_s, Fase::f3},
+        {u"heranca"_s, u"Plano de herança"_s, u"PDF para a família recuperar os teus fundos"_s, u"family_restroom"_s, Fase::f3},
+    };
+    return modulos;
+}
+
+const QHash<QString, QString> &ecrasProntos()
+{
+    // A module's screen joins with one line here, e.g. {u"risco"_s, u"screens/RiscoScreen.qml"_s}.
+    static const QHash<QString, QString> ecras{};
+    return ecras;
+}
+
+bool moduloPronto(const Modulo &m)
+{
+    return ecrasProntos().contains(m.id);
+}
+
+QString textoFase(Fase fase)
+{
+    return fase == Fase::f1 ? u"Em construção"_s : u"Em breve"_s;
+}
+
+QString etiquetaModulo(const Modulo &m)
+{
+    return moduloPronto(m) ? u"Disponível"_s : textoFase(m.fase);
+}
+
+Modulos::Estado Modulos::estado(const Modulo &m)
+{
+    if (moduloPronto(m))
+        return Estado::Disponivel;
+    return m.fase == Fase::f1 ? Estado::EmConstrucao : Estado::EmBreve;
+}
+
+QUrl Modulos::ecra(const Modulo &m)
+{
+    const auto ficheiro = ecrasProntos().value(m.id);
+    return ficheiro.isEmpty() ? QUrl() : QUrl(u"qrc:/qt/qml/Quelvara/"_s + ficheiro);
+}

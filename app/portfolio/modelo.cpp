@@ -1,0 +1,175 @@
+#include "portfolio/modelo.h"
+
+#include "util/num.h"
+
+#include <array>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace
+{
+
+constexpr std::array<QStringView, 4> nomesTipo { u"compra", u"venda", u"troca", u"recompensa" };
+
+QString texto(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string utf8(const QString &s)
+{
+    return s.toStdString();
+}
+
+[[noreturn]] void falhar(const char *chave, const QString &esperado)
+{
+    throw ErroDados(u"Transação ilegível: \"%1\" tem de ser %2."_s.arg(QLatin1StringView(chave), esperado));
+}
+
+const Json *valor(const Json &objeto, const char *chave)
+{
+    const auto it = objeto.find(chave);
+    return it == objeto.end() || it->is_null() ? nullptr : &*it;
+}
+
+double lerNumero(const Json &objeto, const char *chave)
+{
+    const Json *v = valor(objeto, chave);
+    if (!v || !v->is_number())
+        falhar(chave, u"um número"_s);
+    return v->get<double>();
+}
+
+QString lerTexto(const Json &objeto, const char *chave)
+{
+    const Json *v = valor(objeto, chave);
+    if (!v || !v->is_string())
+        falhar(chave, u"um texto"_s);
+    return texto(v->get<std::string>());
+}
+
+std::optional<double> lerNumeroOpcional(const Json &objeto, const char *chave)
+{
+    if (!valor(objeto, chave))
+        return std::nullopt;
+    return lerNumero(objeto, chave);
+}
+
+std::optional<QString> lerTextoOpcional(const Json &objeto, const char *chave)
+{
+    if (!valor(objeto, chave))
+        return std::nullopt;
+    return lerTexto(objeto, chave);
+}
+
+bool finito(std::optional<double> x)
+{
+    return !x || std::isfinite(*x);
+}
+
+} // namespace
+
+ErroDados::ErroDados(const QString &mensagem)
+    : std::runtime_error(mensagem.toStdString())
+{
+}
+
+QString ErroDados::mensagem() const
+{
+    return QString::fromUtf8(what());
+}
+
+QString nomeDe(TipoTx tipo)
+{
+    return nomesTipo.at(static_cast<std::size_t>(tipo)).toString();
+}
+
+TipoTx tipoDe(QStringView nome)
+{
+    for (std::size_t i = 0; i < nomesTipo.size(); ++i)
+        if (nome == nomesTipo[i])
+            return static_cast<TipoTx>(i);
+    throw ErroDados(u"Tipo de transação desconhecido: \"%1\"."_s.arg(nome));
+}
+
+bool Transacao::numerosFinitos() const
+{
+    return std::isfinite(quantidade) && std::isfinite(valorEur) && std::isfinite(comissaoEur) && finito(quantidadeRecebida);
+}
+
+std::optional<QString> Transacao::validar() const
+{
+    if (ativo.trimmed().isEmpty())
+        return u"Falta o ativo."_s;
+    // The number reader accepts the words for not-a-number and infinity; no rule below would catch them.
+    if (!numerosFinitos())
+        return u"Os valores têm de ser números."_s;
+    if (quantidade <= 0)
+        return u"A quantidade tem de ser maior que zero."_s;
+    if (valorEur < 0 || comissaoEur < 0)
+        return u"Os valores não podem ser negativos."_s;
+    if (tipo != TipoTx::troca)
+        return std::nullopt;
+    if (!ativoRecebido || ativoRecebido->trimmed().isEmpty())
+        return u"Falta o ativo recebido."_s;
+    if (!quantidadeRecebida || *quantidadeRecebida <= 0)
+        return u"Falta a quantidade recebida."_s;
+    if (ativoRecebido->compare(ativo, Qt::CaseInsensitive) == 0)
+        return u"O ativo recebido tem de ser diferente."_s;
+    return std::nullopt;
+}
+
+Json Transacao::toJson() const
+{
+    Json objeto {
+        { "id", utf8(id) },
+        { "data", utf8(data.isoUtc()) },
+        { "tipo", utf8(nomeDe(tipo)) },
+        { "ativo", utf8(ativo) },
+        { "quantidade", quantidade },
+        { "valorEur", valorEur },
+        { "comissaoEur", comissaoEur },
+        { "origem", utf8(origem) },
+        { "pais", utf8(pais) },
+    };
+    if (ativoRecebido)
+        objeto["ativoRecebido"] = utf8(*ativoRecebido);
+    if (quantidadeRecebida)
+        objeto["quantidadeRecebida"] = *quantidadeRecebida;
+    if (idExterno)
+        objeto["idExterno"] = utf8(*idExterno);
+    return objeto;
+}
+
+Transacao Transacao::fromJson(const Json &objeto)
+{
+    if (!objeto.is_object())
+        throw ErroDados(u"Transação ilegível: não é um objeto."_s);
+    Transacao t;
+    t.id = lerTexto(objeto, "id");
+    const QString data = lerTexto(objeto, "data");
+    const std::optional<Instante> instante = Instante::lerIso(data);
+    if (!instante)
+        throw ErroDados(u"Transação ilegível: data inválida \"%1\"."_s.arg(data));
+    t.data = *instante;
+    t.tipo = tipoDe(lerTexto(objeto, "tipo"));
+    t.ativo = lerTexto(objeto, "ativo");
+    t.quantidade = lerNumero(objeto, "quantidade");
+    t.valorEur = lerNumero(objeto, "valorEur");
+    t.comissaoEur = lerNumeroOpcional(objeto, "comissaoEur").value_or(0);
+    t.ativoRecebido = lerTextoOpcional(objeto, "ativoRecebido");
+    t.quantidadeRecebida = lerNumeroOpcional(objeto, "quantidadeRecebida");
+    t.origem = lerTextoOpcional(objeto, "origem").value_or(u"Manual"_s);
+    t.pais = lerTextoOpcional(objeto, "pais").value_or(QString());
+    t.idExterno = lerTextoOpcional(objeto, "idExterno");
+    return t;
+}
+
+QString chaveDuplicado(const Transacao &t)
+{
+    if (t.idExterno)
+        return *t.idExterno;
+    return t.data.isoUtc() + u'|' + nomeDe(t.tipo) + u'|' + t.ativo + u'|' + textoSignificativo(t.quantidade, 10) + u'|' + textoFixo(t.valorEur, 2);
+}

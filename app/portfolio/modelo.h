@@ -1,0 +1,57 @@
+#pragma once
+
+#include "util/instante.h"
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <stdexcept>
+
+/** Kind of a portfolio transaction; the order is the one screens and the FIFO engine rely on. */
+enum class TipoTx { compra, venda, troca, recompensa };
+
+/** A stored or imported document that cannot be read; what() is the user's text in UTF-8. */
+class ErroDados : public std::runtime_error
+{
+public:
+    explicit ErroDados(const QString &mensagem);
+    [[nodiscard]] QString mensagem() const;
+};
+
+/** The member name of a kind, which is also its stored form. */
+[[nodiscard]] QString nomeDe(TipoTx tipo);
+
+/** The kind whose member name is exactly `nome`; throws ErroDados for any other text. */
+[[nodiscard]] TipoTx tipoDe(QStringView nome);
+
+/** One transaction of the portfolio; editing builds a new record with the same id. */
+struct Transacao {
+    QString id;
+    Instante data;
+    TipoTx tipo = TipoTx::compra;
+    QString ativo;
+    double quantidade = 0;
+    double valorEur = 0;
+    double comissaoEur = 0;
+    std::optional<QString> ativoRecebido;
+    std::optional<double> quantidadeRecebida;
+    QString origem = QStringLiteral("Manual");
+    QString pais;
+    std::optional<QString> idExterno;
+
+    /** The first rule the record breaks, as the message shown to the user; nothing when it is valid. */
+    [[nodiscard]] std::optional<QString> validar() const;
+
+    /** True when every quantity and amount is a finite number, the only kind a JSON document can hold. */
+    [[nodiscard]] bool numerosFinitos() const;
+
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    /** Throws ErroDados when a key has the wrong type, "tipo" is unknown or "data" cannot be read. */
+    [[nodiscard]] static Transacao fromJson(const nlohmann::ordered_json &objeto);
+
+    bool operator==(const Transacao &) const = default;
+};
+
+/** The key that keeps an import, a sync or a repeated entry from adding the same operation twice. */
+[[nodiscard]] QString chaveDuplicado(const Transacao &t);

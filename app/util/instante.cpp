@@ -1,0 +1,195 @@
+#include "instante.h"
+
+#include <QRegularExpression>
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr qint64 usPorSegundo = 1'000'000;
+constexpr qint64 usPorDia = 86'400 * usPorSegundo;
+
+[[nodiscard]] constexpr qint64 divBaixo(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+[[nodiscard]] constexpr qint64 modBaixo(qint64 a, qint64 b)
+{
+    return a - divBaixo(a, b) * b;
+}
+
+// Days between 1970-01-01 and a proleptic Gregorian date, after H. Hinnant's days_from_civil.
+[[nodiscard]] constexpr qint64 diasDeCivil(qint64 ano, int mes, int dia)
+{
+    ano -= mes <= 2;
+    const qint64 era = divBaixo(ano, 400);
+    const qint64 anoDaEra = ano - era * 400;
+    const qint64 diaDoAno = (153 * (mes + (mes > 2 ? -3 : 9)) + 2) / 5 + dia - 1;
+    const qint64 diaDaEra = anoDaEra * 365 + anoDaEra / 4 - anoDaEra / 100 + diaDoAno;
+    return era * 146097 + diaDaEra - 719468;
+}
+
+struct Civil {
+    qint64 ano;
+    int mes;
+    int dia;
+};
+
+[[nodiscard]] constexpr Civil civilDeDias(qint64 dias)
+{
+    dias += 719468;
+    const qint64 era = divBaixo(dias, 146097);
+    const qint64 diaDaEra = dias - era * 146097;
+    const qint64 anoDaEra = (diaDaEra - diaDaEra / 1460 + diaDaEra / 36524 - diaDaEra / 146096) / 365;
+    const qint64 diaDoAno = diaDaEra - (365 * anoDaEra + anoDaEra / 4 - anoDaEra / 100);
+    const qint64 mp = (5 * diaDoAno + 2) / 153;
+    const int dia = static_cast<int>(diaDoAno - (153 * mp + 2) / 5 + 1);
+    const int mes = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return { anoDaEra + era * 400 + (mes <= 2), mes, dia };
+}
+
+/** Microseconds since the epoch of the fields read as UTC, every field carrying into the next as calendars do. */
+[[nodiscard]] qint64 usDeCampos(const CamposData &c)
+{
+    const qint64 ano = c.ano + divBaixo(c.mes - 1, 12);
+    const int mes = static_cast<int>(modBaixo(c.mes - 1, 12)) + 1;
+    const qint64 dias = diasDeCivil(ano, mes, 1) + c.dia - 1;
+    const qint64 segundos = ((dias * 24 + c.hora) * 60 + c.minuto) * 60 + c.segundo;
+    return segundos * usPorSegundo + c.microssegundo;
+}
+
+[[nodiscard]] CamposData camposDeUs(qint64 us)
+{
+    const Civil d = civilDeDias(divBaixo(us, usPorDia));
+    const qint64 noDia = modBaixo(us, usPorDia);
+    const auto segundos = static_cast<int>(noDia / usPorSegundo);
+    return { static_cast<int>(d.ano), d.mes, d.dia, segundos / 3600, segundos / 60 % 60, segundos % 60, static_cast<int>(noDia % usPorSegundo) };
+}
+
+[[nodiscard]] QString textoIso(const CamposData &c)
+{
+    const QString ano = (c.ano >= 0 && c.ano <= 9999) ? QString::asprintf("%04d", c.ano) : QString::asprintf("%c%06d", c.ano < 0 ? '-' : '+', std::abs(c.ano));
+    QString r = ano + QString::asprintf("-%02d-%02dT%02d:%02d:%02d.%03d", c.mes, c.dia, c.hora, c.minuto, c.segundo, c.microssegundo / 1000);
+    if (c.microssegundo % 1000 != 0)
+        r += QString::asprintf("%03d", c.microssegundo % 1000);
+    return r;
+}
+
+[[nodiscard]] QString textoData(const CamposData &c)
+{
+    return QString::asprintf("%02d/%02d/%04d", c.dia, c.mes, c.ano);
+}
+
+const QRegularExpression &formaIso()
+{
+    // Digits are spelled [0-9]: \d would also take other scripts' digits.
+    static const QRegularExpression re(uR"(^([+-]?[0-9]{4,6})-?([0-9]{2})-?([0-9]{2}))"
+                                       uR"((?:[ T]([0-9]{2})(?::?([0-9]{2})(?::?([0-9]{2})(?:[.,]([0-9]+))?)?)?)"
+                                       uR"(( ?[zZ]| ?([-+])([0-9]{2})(?::?([0-9]{2}))?)?)?$)"_s);
+    return re;
+}
+
+} // namespace
+
+Instante Instante::agora()
+{
+    using namespace std::chrono;
+    return Instante(time_point_cast<microseconds>(system_clock::now()).time_since_epoch().count());
+}
+
+Instante Instante::deUtc(const CamposData &c)
+{
+    return Instante(usDeCampos(c));
+}
+
+Instante Instante::deLocal(const CamposData &c)
+{
+    const CamposData n = camposDeUs(usDeCampos(c));
+    const QDateTime local(QDate(n.ano, n.mes, n.dia), QTime(n.hora, n.minuto, n.segundo, n.microssegundo / 1000), Qt::LocalTime);
+    return Instante(local.toMSecsSinceEpoch() * 1000 + n.microssegundo % 1000);
+}
+
+std::optional<Instante> Instante::deQDateTime(const QDateTime &d)
+{
+    if (!d.isValid())
+        return std::nullopt;
+    return deMilissegundos(d.toMSecsSinceEpoch());
+}
+
+std::optional<Instante> Instante::lerIso(QStringView texto, SemZona semZona)
+{
+    const QRegularExpressionMatch m = formaIso().match(texto);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const auto inteiro = [&m](int grupo) { return m.capturedView(grupo).toInt(); };
+    const QString fracao = m.captured(7).left(6).leftJustified(6, u'0');
+    const CamposData campos { inteiro(1), inteiro(2), inteiro(3), inteiro(4), inteiro(5), inteiro(6), fracao.toInt() };
+
+    if (m.capturedView(8).isEmpty())
+        return semZona == SemZona::Utc ? deUtc(campos) : deLocal(campos);
+    const qint64 sinal = m.capturedView(9) == u"-" ? -1 : 1;
+    const qint64 minutos = inteiro(10) * 60 + inteiro(11);
+    return deUtc(campos) - std::chrono::minutes(sinal * minutos);
+}
+
+qint64 Instante::milissegundos() const
+{
+    return divBaixo(m_us, 1000);
+}
+
+CamposData Instante::camposUtc() const
+{
+    return camposDeUs(m_us);
+}
+
+CamposData Instante::camposLocais() const
+{
+    const QDateTime local = paraQDateTimeLocal();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return { d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec() * 1000 + static_cast<int>(modBaixo(m_us, 1000)) };
+}
+
+QDateTime Instante::paraQDateTimeUtc() const
+{
+    return QDateTime::fromMSecsSinceEpoch(milissegundos(), Qt::UTC);
+}
+
+QDateTime Instante::paraQDateTimeLocal() const
+{
+    return QDateTime::fromMSecsSinceEpoch(milissegundos(), Qt::LocalTime);
+}
+
+Instante Instante::diaUtc() const
+{
+    return Instante(divBaixo(m_us, usPorDia) * usPorDia);
+}
+
+QDate Instante::dataUtc() const
+{
+    const CamposData c = camposUtc();
+    return QDate(c.ano, c.mes, c.dia);
+}
+
+QString Instante::isoUtc() const
+{
+    return textoIso(camposUtc()) + u'Z';
+}
+
+QString Instante::isoLocal() const
+{
+    return textoIso(camposLocais());
+}
+
+QString Instante::textoDataUtc() const
+{
+    return textoData(camposUtc());
+}
+
+QString Instante::textoDataLocal() const
+{
+    return textoData(camposLocais());
+}

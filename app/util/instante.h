@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <chrono>
+#include <compare>
+#include <optional>
+
+/** Calendar fields of an instant as they read in one time zone; out-of-range values carry over when building one. */
+struct CamposData {
+    int ano = 1970;
+    int mes = 1;
+    int dia = 1;
+    int hora = 0;
+    int minuto = 0;
+    int segundo = 0;
+    int microssegundo = 0;
+
+    friend bool operator==(const CamposData &, const CamposData &) = default;
+};
+
+/** A moment in UTC with microsecond precision, as the stores keep it (QDateTime stops at milliseconds). */
+class Instante
+{
+public:
+    /** How to read an ISO-8601 text that names no zone. */
+    enum class SemZona { Local, Utc };
+
+    constexpr Instante() = default;
+    [[nodiscard]] static constexpr Instante deMicrossegundos(qint64 us) { return Instante(us); }
+    [[nodiscard]] static constexpr Instante deMilissegundos(qint64 ms) { return Instante(ms * 1000); }
+    [[nodiscard]] static Instante agora();
+    [[nodiscard]] static Instante deUtc(const CamposData &c);
+    /** The fields read as the machine's local time (a time skipped by a clock change moves forward). */
+    [[nodiscard]] static Instante deLocal(const CamposData &c);
+    /** Millisecond precision, as QDateTime holds it; an invalid QDateTime gives nothing. */
+    [[nodiscard]] static std::optional<Instante> deQDateTime(const QDateTime &d);
+
+    /**
+     * An ISO-8601 date or date-time: "2024-01-15", "2024-01-15T10:30:00.123456Z", "20240115 1030+01", "+002024-01-15".
+     * A zone gives the instant it denotes; without one the fields are local time or UTC as the caller says.
+     * Fractions beyond the microsecond are cut off. Nothing when the text is not of that form.
+     */
+    [[nodiscard]] static std::optional<Instante> lerIso(QStringView texto, SemZona semZona = SemZona::Local);
+
+    [[nodiscard]] constexpr qint64 microssegundos() const { return m_us; }
+    /** Milliseconds since the epoch, rounded towards the past. */
+    [[nodiscard]] qint64 milissegundos() const;
+
+    [[nodiscard]] CamposData camposUtc() const;
+    [[nodiscard]] CamposData camposLocais() const;
+    [[nodiscard]] QDateTime paraQDateTimeUtc() const;
+    [[nodiscard]] QDateTime paraQDateTimeLocal() const;
+    /** Midnight UTC of the UTC calendar day this instant falls on. */
+    [[nodiscard]] Instante diaUtc() const;
+    [[nodiscard]] QDate dataUtc() const;
+
+    /** "2024-01-15T09:30:00.000Z", with three more digits before the "Z" when the microseconds are not zero. */
+    [[nodiscard]] QString isoUtc() const;
+    /** The same form in the machine's local time, without a zone: "2026-03-18T18:00:05.123". */
+    [[nodiscard]] QString isoLocal() const;
+    /** "dd/mm/yyyy" of the UTC date. */
+    [[nodiscard]] QString textoDataUtc() const;
+    /** "dd/mm/yyyy" of the local date. */
+    [[nodiscard]] QString textoDataLocal() const;
+
+    friend constexpr auto operator<=>(Instante, Instante) = default;
+    friend constexpr Instante operator+(Instante t, std::chrono::microseconds d) { return Instante(t.m_us + d.count()); }
+    friend constexpr Instante operator-(Instante t, std::chrono::microseconds d) { return Instante(t.m_us - d.count()); }
+    friend constexpr std::chrono::microseconds operator-(Instante a, Instante b) { return std::chrono::microseconds(a.m_us - b.m_us); }
+
+private:
+    constexpr explicit Instante(qint64 us)
+        : m_us(us)
+    {
+    }
+
+    qint64 m_us = 0;
+};

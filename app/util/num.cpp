@@ -1,0 +1,281 @@
+#include "num.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr QChar separadorMilhares = QChar(0x00A0);
+
+[[nodiscard]] QString textoInteiro(double inteiro)
+{
+    // A double that holds an integer is printed exactly with zero decimals.
+    char buf[330];
+    const auto fim = std::to_chars(buf, buf + sizeof buf, inteiro, std::chars_format::fixed, 0).ptr;
+    return QString::fromLatin1(buf, fim - buf);
+}
+
+[[nodiscard]] QString agrupar(const QString &digitos)
+{
+    QString r;
+    r.reserve(digitos.size() + digitos.size() / 3);
+    for (qsizetype i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0)
+            r += separadorMilhares;
+        r += digitos[i];
+    }
+    return r;
+}
+
+/** A positive finite double as significant digits d0 d1 d2 … (no trailing zeros) times 10^(expoente − position). */
+struct Decimal {
+    std::string digitos;
+    int expoente = 0;
+};
+
+[[nodiscard]] Decimal lerCientifico(const char *inicio, const char *fim)
+{
+    Decimal d;
+    const char *p = inicio;
+    for (; p != fim && *p != 'e'; ++p)
+        if (*p != '.')
+            d.digitos += *p;
+    if (p != fim)
+        std::from_chars(p + 1 + (p[1] == '+'), fim, d.expoente);
+    while (d.digitos.size() > 1 && d.digitos.back() == '0')
+        d.digitos.pop_back();
+    return d;
+}
+
+/** Every digit of the exact binary value (no double needs more than 767 significant digits). */
+[[nodiscard]] Decimal exato(double a)
+{
+    char buf[800];
+    const auto fim = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 766).ptr;
+    return lerCientifico(buf, fim);
+}
+
+/** The fewest digits that read back as the same double. */
+[[nodiscard]] Decimal maisCurto(double a)
+{
+    char buf[40];
+    const auto fim = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr;
+    return lerCientifico(buf, fim);
+}
+
+/** The first `quantos` digits rounded half up on the rest; one digit longer when the carry runs through. */
+[[nodiscard]] std::string arredondar(const std::string &digitos, int quantos)
+{
+    std::string r = digitos.substr(0, std::min<std::size_t>(quantos, digitos.size()));
+    r.resize(quantos, '0');
+    if (static_cast<std::size_t>(quantos) >= digitos.size() || digitos[quantos] < '5')
+        return r;
+    int i = quantos - 1;
+    for (; i >= 0 && r[i] == '9'; --i)
+        r[i] = '0';
+    if (i >= 0)
+        ++r[i];
+    else
+        r.insert(r.begin(), '1');
+    return r;
+}
+
+[[nodiscard]] QString textoInfinito(double x)
+{
+    return x < 0 ? u"-Infinity"_s : u"Infinity"_s;
+}
+
+[[nodiscard]] QString formaExponencial(const std::string &digitos, int e)
+{
+    QString r = QString::fromLatin1(digitos.data(), 1);
+    if (digitos.size() > 1)
+        r += u'.' + QString::fromLatin1(digitos.data() + 1, digitos.size() - 1);
+    return r + u'e' + (e < 0 ? u'-' : u'+') + QString::number(std::abs(e));
+}
+
+/** Text of a finite decimal literal after the sign: digits with an optional point and exponent, or nan/inf words. */
+[[nodiscard]] std::optional<double> lerLiteral(const std::string &t)
+{
+    double v = 0;
+    const char *inicio = t.data();
+    const char *fim = inicio + t.size();
+    const auto [ptr, erro] = std::from_chars(inicio, fim, v, std::chars_format::general);
+    if (ptr != fim || t.find('(') != std::string::npos)
+        return std::nullopt;
+    if (erro == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone; the text is a valid literal beyond the double range.
+        const auto posE = t.find_first_of("eE");
+        const std::string mantissa = t.substr(0, posE);
+        long long expoente = 0;
+        if (posE != std::string::npos) {
+            const char *e = t.data() + posE + 1;
+            if (*e == '+')
+                ++e;
+            if (std::from_chars(e, fim, expoente).ec == std::errc::result_out_of_range)
+                expoente = (*e == '-') ? -100000 : 100000;
+        }
+        const auto ponto = std::min(mantissa.find('.'), mantissa.size());
+        const auto primeiro = mantissa.find_first_of("123456789");
+        const long long ordem = static_cast<long long>(ponto) - static_cast<long long>(primeiro) - (primeiro < ponto ? 1 : 0);
+        return ordem + expoente > 0 ? HUGE_VAL : 0.0;
+    }
+    if (erro != std::errc())
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+QString fmt(double x, int dec)
+{
+    if (std::isnan(x))
+        return u"NaN"_s;
+    dec = std::clamp(dec, 0, 20);
+    const QString sinal = std::signbit(x) ? u"-"_s : QString();
+    const double a = std::fabs(x);
+    if (std::isinf(a))
+        return sinal + u'∞';
+
+    double inteiro = std::floor(a);
+    const double escala = std::pow(10.0, dec);
+    double fracao = std::round((a - inteiro) * escala);
+    if (fracao >= escala) {
+        inteiro += 1;
+        fracao -= escala;
+    }
+    QString r = sinal + agrupar(textoInteiro(inteiro));
+    if (dec > 0)
+        r += u',' + textoInteiro(fracao).rightJustified(dec, u'0');
+    return r;
+}
+
+QString eur(double x)
+{
+    return fmt(x) + u" €"_s;
+}
+
+QString pct(double x, int dec)
+{
+    return fmt(x * 100, dec) + u" %"_s;
+}
+
+int casas(double x)
+{
+    const double a = std::fabs(x);
+    if (a == 0 || a >= 1000)
+        return 2;
+    if (a >= 1)
+        return 4;
+    if (a >= 0.01)
+        return 6;
+    return 8;
+}
+
+std::optional<double> lerNum(QStringView s)
+{
+    QString t = s.trimmed().toString();
+    t.remove(u' ');
+    if (t.isEmpty())
+        return std::nullopt;
+    if (t.contains(u',') && t.contains(u'.'))
+        t.remove(u'.');
+    t.replace(u',', u'.');
+
+    bool negativo = false;
+    if (t.startsWith(u'+') || t.startsWith(u'-')) {
+        negativo = t.startsWith(u'-');
+        t.remove(0, 1);
+    }
+    // from_chars takes no sign of its own, so a second one ("+-1") is still refused here.
+    if (t.isEmpty() || t.startsWith(u'+') || t.startsWith(u'-'))
+        return std::nullopt;
+    for (const QChar c : std::as_const(t))
+        if (c.unicode() > 0x7F)
+            return std::nullopt;
+
+    const auto v = lerLiteral(t.toStdString());
+    if (!v)
+        return std::nullopt;
+    return negativo ? -*v : *v;
+}
+
+QString textoFixo(double x, int n)
+{
+    if (std::isnan(x))
+        return u"NaN"_s;
+    const double a = std::fabs(x);
+    if (a >= 1e21)
+        return textoCurto(x);
+    n = std::clamp(n, 0, 20);
+
+    std::string k;
+    if (a > 0) {
+        const Decimal d = exato(a);
+        const int quantos = d.expoente + n + 1;
+        if (quantos >= 0)
+            k = arredondar(d.digitos, quantos);
+    }
+    QString r = QString::fromStdString(k).rightJustified(n + 1, u'0');
+    if (n > 0)
+        r.insert(r.size() - n, u'.');
+    return x < 0 ? u'-' + r : r;
+}
+
+QString textoSignificativo(double x, int p)
+{
+    if (std::isnan(x))
+        return u"NaN"_s;
+    if (std::isinf(x))
+        return textoInfinito(x);
+    p = std::clamp(p, 1, 21);
+    if (x == 0)
+        return p > 1 ? u"0."_s + QString(p - 1, u'0') : u"0"_s;
+
+    const Decimal d = exato(std::fabs(x));
+    int e = d.expoente;
+    std::string m = arredondar(d.digitos, p);
+    if (m.size() > static_cast<std::size_t>(p)) {
+        ++e;
+        m.resize(p);
+    }
+
+    QString r;
+    if (e < -6 || e >= p) {
+        r = formaExponencial(m, e);
+    } else if (e >= 0) {
+        r = QString::fromLatin1(m.data(), e + 1);
+        if (p > e + 1)
+            r += u'.' + QString::fromLatin1(m.data() + e + 1, p - e - 1);
+    } else {
+        r = u"0."_s + QString(-e - 1, u'0') + QString::fromStdString(m);
+    }
+    return x < 0 ? u'-' + r : r;
+}
+
+QString textoCurto(double x)
+{
+    if (std::isnan(x))
+        return u"NaN"_s;
+    if (std::isinf(x))
+        return textoInfinito(x);
+    const QString sinal = std::signbit(x) ? u"-"_s : QString();
+    if (x == 0)
+        return sinal + u"0.0"_s;
+
+    const Decimal d = maisCurto(std::fabs(x));
+    const QString s = QString::fromStdString(d.digitos);
+    const int k = static_cast<int>(s.size());
+    const int n = d.expoente + 1; // position of the decimal point after the first digit
+    if (n > 21 || n <= -6)
+        return sinal + formaExponencial(d.digitos, d.expoente);
+    if (n >= k)
+        return sinal + s + QString(n - k, u'0') + u".0"_s;
+    if (n > 0)
+        return sinal + s.left(n) + u'.' + s.mid(n);
+    return sinal + u"0."_s + QString(-n, u'0') + s;
+}

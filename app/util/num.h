@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Numbers as the user sees and types them: pt-PT decimal comma, no-break-space thousands separator.
+
+/** `x` with exactly `dec` decimals, grouped in threes ("1 234 567,89"); "-" also for negative zero. */
+[[nodiscard]] QString fmt(double x, int dec = 2);
+/** An amount in euros: `fmt(x)` followed by " €". */
+[[nodiscard]] QString eur(double x);
+/** A fraction as a percentage: 0.05 gives "5,00 %". */
+[[nodiscard]] QString pct(double x, int dec = 2);
+/** How many decimals a quantity or a price of magnitude `x` deserves. */
+[[nodiscard]] int casas(double x);
+/** A number typed by the user or found in a file, tolerant of "1.234,56", "1,5" and "1 000"; nothing when it isn't one. */
+[[nodiscard]] std::optional<double> lerNum(QStringView s);
+
+// Plain decimal texts (point as the decimal mark, no grouping) for keys, files and editing fields.
+
+/** `x` with `n` decimals (0..20), rounded from the exact value of the double, ties away from zero. */
+[[nodiscard]] QString textoFixo(double x, int n);
+/** `x` with `p` significant digits (1..21), in exponent form when the exponent is below -6 or at least `p`. */
+[[nodiscard]] QString textoSignificativo(double x, int p);
+/** The shortest text that reads back as the same double: "2.0", "0.05", exponent form below 1e-6 and from 1e21 ("1e-7", "1e+21"). */
+[[nodiscard]] QString textoCurto(double x);

@@ -1,0 +1,38 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import Quelvara
+import QuelvaraTestes
+
+CasoQuelvara {
+    id: caso
+
+    name: "QuelvaraApp"
+
+    Component {
+        id: app
+
+        QuelvaraApp {
+            argumentos: []
+            visible: true
+        }
+    }
+
+    function test_coluna_centrada_na_janela_larga() {
+        const janela = createTemporaryObject(app, caso, {width: 1280, height: 720});
+        const coluna = findChild(janela.contentItem, "coluna");
+        tryCompare(coluna, "width", Tema.larguraMaxima);
+        compare(coluna.mapToItem(janela.contentItem, 0, 0).x, (1280 - Tema.larguraMaxima) / 2);
+        compare(coluna.height, janela.height);
+        waitForRendering(janela.contentItem);
+        const imagem = grabImage(janela.contentItem);
+        for (const x of [5, 250, 1030, 1275])
+            verify(Qt.colorEqual(imagem.pixel(x, 700), Tema.fundo), "ao lado da coluna, x = " + x);
+    }
+
+    function test_coluna_ocupa_a_janela_estreita() {
+        const janela = createTemporaryObject(app, caso, {width: 500, height: 600});
+        const coluna = findChild(janela.contentItem, "coluna");
+        tryCompare(coluna, "width", 500);
+    }
+}
