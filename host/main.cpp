@@ -1,14 +1,24 @@
 #include "argumentos.h"
 #include "main.h"
 #include "primeiro_frame.h"
+#include "util/area_transferencia.h"
+#include "util/dialogos_qml.h"
+#include "util/plataforma.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QNetworkAccessManager>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 #ifdef Q_OS_WIN
 #include "nativo_windows.h"
+#include "util/notificador_windows.h"
+using NotificadorSistema = NotificadorWindows;
+#else
+#include "util/notificador_freedesktop.h"
+using NotificadorSistema = NotificadorFreedesktop;
 #endif
 
 using namespace Qt::StringLiterals;
@@ -39,10 +49,24 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(u"quelvara"_s);
     QGuiApplication::setWindowIcon(iconeDaApp());
 
+    QNetworkAccessManager rede;
+    AreaTransferenciaSistema areaTransferencia;
+    NotificadorSistema notificador;
+    Plataforma &servicos = plataforma();
+    // The services live in this scope; nothing may reach them through the slots once it ends.
+    const auto desinstalar = qScopeGuard([&servicos] { servicos = {}; });
+    servicos.rede = &rede;
+    servicos.areaTransferencia = &areaTransferencia;
+    servicos.notificador = &notificador;
+
     QQmlEngine motor;
     const std::unique_ptr<QQuickWindow> janela = App::main(motor, argumentosDaAplicacao(QGuiApplication::arguments()));
     if (!janela)
         return 1;
+    // The dialogs open over the app's window, so they come once it exists.
+    DialogosFicheiroQml dialogos(*janela);
+    servicos.dialogos = &dialogos;
+
     janela->setTitle(u"Quelvara"_s);
     janela->setGeometry(geometriaInicial);
 #ifdef Q_OS_WIN
