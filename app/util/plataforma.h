@@ -5,6 +5,9 @@
 class QNetworkAccessManager;
 class CofreSeguro;
 class Preferencias;
+class DialogosFicheiro;
+class AreaTransferencia;
+class Notificador;
 class AbridorLinks;
 class FonteInfoPacote;
 
@@ -22,6 +25,12 @@ struct Plataforma {
     Preferencias *preferencias = nullptr;
     /// Per-user application-support folder, where the stores keep their files.
     QString pastaApoio;
+    /// Open and save dialogs for the user's own files.
+    DialogosFicheiro *dialogos = nullptr;
+    /// The clipboard, read as plain text.
+    AreaTransferencia *areaTransferencia = nullptr;
+    /// Desktop notifications.
+    Notificador *notificador = nullptr;
     /// Opens links in the default browser or mail program.
     AbridorLinks *links = nullptr;
     /// The product's version name and build number.
