@@ -5,6 +5,9 @@
 class QNetworkAccessManager;
 class CofreSeguro;
 class Preferencias;
+class DialogosFicheiro;
+class AreaTransferencia;
+class Notificador;
 
 /**
  * The outside services of the process. The host fills the slots once at start-up; tests fill them with real
@@ -20,6 +23,12 @@ struct Plataforma {
     Preferencias *preferencias = nullptr;
     /// Per-user application-support folder, where the stores keep their files.
     QString pastaApoio;
+    /// Open and save dialogs for the user's own files.
+    DialogosFicheiro *dialogos = nullptr;
+    /// The clipboard, read as plain text.
+    AreaTransferencia *areaTransferencia = nullptr;
+    /// Desktop notifications.
+    Notificador *notificador = nullptr;
 
     // Other services get their slot here: a pointer to a small interface declared in its own header.
 };
