@@ -1,4 +1,12 @@
 target_sources(app PRIVATE
     portfolio/modelo.h portfolio/modelo.cpp
+    portfolio/documento.h portfolio/documento.cpp
+    portfolio/escrita_atomica.h portfolio/escrita_atomica.cpp
+    portfolio/repositorio.h portfolio/repositorio.cpp
+    portfolio/csv_import.h portfolio/csv_import.cpp
+    portfolio/realizacao.h
+    portfolio/fifo.h portfolio/fifo.cpp
+    portfolio/resumo_irs.h portfolio/resumo_irs.cpp
+    portfolio/comando_irs.h portfolio/comando_irs.cpp
 )
 target_sources(app PRIVATE portfolio/precos_eur.h portfolio/precos_eur.cpp)

@@ -8,9 +8,10 @@
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-namespace {
+namespace
+{
 
-constexpr std::array<QStringView, 4> nomesTipo{u"compra", u"venda", u"troca", u"recompensa"};
+constexpr std::array<QStringView, 4> nomesTipo { u"compra", u"venda", u"troca", u"recompensa" };
 
 QString texto(const std::string &s)
 {
@@ -122,16 +123,16 @@ std::optional<QString> Transacao::validar() const
 
 Json Transacao::toJson() const
 {
-    Json objeto{
-        {"id", utf8(id)},
-        {"data", utf8(data.isoUtc())},
-        {"tipo", utf8(nomeDe(tipo))},
-        {"ativo", utf8(ativo)},
-        {"quantidade", quantidade},
-        {"valorEur", valorEur},
-        {"comissaoEur", comissaoEur},
-        {"origem", utf8(origem)},
-        {"pais", utf8(pais)},
+    Json objeto {
+        { "id", utf8(id) },
+        { "data", utf8(data.isoUtc()) },
+        { "tipo", utf8(nomeDe(tipo)) },
+        { "ativo", utf8(ativo) },
+        { "quantidade", quantidade },
+        { "valorEur", valorEur },
+        { "comissaoEur", comissaoEur },
+        { "origem", utf8(origem) },
+        { "pais", utf8(pais) },
     };
     if (ativoRecebido)
         objeto["ativoRecebido"] = utf8(*ativoRecebido);

@@ -12,7 +12,8 @@
 enum class TipoTx { compra, venda, troca, recompensa };
 
 /** A stored or imported document that cannot be read; what() is the user's text in UTF-8. */
-class ErroDados : public std::runtime_error {
+class ErroDados : public std::runtime_error
+{
 public:
     explicit ErroDados(const QString &mensagem);
     [[nodiscard]] QString mensagem() const;

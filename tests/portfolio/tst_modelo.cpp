@@ -19,7 +19,7 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 
 Instante utc(int ano, int mes, int dia, int hora = 0, int minuto = 0, int segundo = 0, int micro = 0)
 {
-    return Instante::deUtc({ano, mes, dia, hora, minuto, segundo, micro});
+    return Instante::deUtc({ ano, mes, dia, hora, minuto, segundo, micro });
 }
 
 Transacao compra()
@@ -88,10 +88,15 @@ void TesteModelo::validar_data()
     const QString numeros = u"Os valores têm de ser números."_s;
     QTest::newRow("compra válida") << compra() << QString();
     QTest::newRow("troca válida") << troca() << QString();
-    QTest::newRow("valor e comissão zero") << com(compra(), [](Transacao &t) { t.valorEur = 0; t.comissaoEur = 0; }) << QString();
+    QTest::newRow("valor e comissão zero") << com(compra(), [](Transacao &t) {
+        t.valorEur = 0;
+        t.comissaoEur = 0;
+    }) << QString();
     QTest::newRow("ativo só com espaços") << com(compra(), [](Transacao &t) { t.ativo = u"  "_s; }) << u"Falta o ativo."_s;
-    QTest::newRow("ativo antes da quantidade")
-        << com(compra(), [](Transacao &t) { t.ativo.clear(); t.quantidade = 0; }) << u"Falta o ativo."_s;
+    QTest::newRow("ativo antes da quantidade") << com(compra(), [](Transacao &t) {
+        t.ativo.clear();
+        t.quantidade = 0;
+    }) << u"Falta o ativo."_s;
     QTest::newRow("quantidade zero") << com(compra(), [](Transacao &t) { t.quantidade = 0; }) << u"A quantidade tem de ser maior que zero."_s;
     QTest::newRow("quantidade negativa") << com(compra(), [](Transacao &t) { t.quantidade = -1; }) << u"A quantidade tem de ser maior que zero."_s;
     QTest::newRow("valor negativo") << com(compra(), [](Transacao &t) { t.valorEur = -0.01; }) << negativos;
@@ -102,10 +107,8 @@ void TesteModelo::validar_data()
     QTest::newRow("quantidade recebida infinita") << com(troca(), [](Transacao &t) { t.quantidadeRecebida = inf; }) << numeros;
     QTest::newRow("troca sem ativo recebido") << com(troca(), [](Transacao &t) { t.ativoRecebido.reset(); }) << u"Falta o ativo recebido."_s;
     QTest::newRow("troca com ativo recebido vazio") << com(troca(), [](Transacao &t) { t.ativoRecebido = u" "_s; }) << u"Falta o ativo recebido."_s;
-    QTest::newRow("troca sem quantidade recebida")
-        << com(troca(), [](Transacao &t) { t.quantidadeRecebida.reset(); }) << u"Falta a quantidade recebida."_s;
-    QTest::newRow("troca com quantidade recebida zero")
-        << com(troca(), [](Transacao &t) { t.quantidadeRecebida = 0; }) << u"Falta a quantidade recebida."_s;
+    QTest::newRow("troca sem quantidade recebida") << com(troca(), [](Transacao &t) { t.quantidadeRecebida.reset(); }) << u"Falta a quantidade recebida."_s;
+    QTest::newRow("troca com quantidade recebida zero") << com(troca(), [](Transacao &t) { t.quantidadeRecebida = 0; }) << u"Falta a quantidade recebida."_s;
     QTest::newRow("troca para o mesmo ativo noutra caixa")
         << com(troca(), [](Transacao &t) { t.ativoRecebido = u"btc"_s; }) << u"O ativo recebido tem de ser diferente."_s;
     QTest::newRow("lado recebido só conta nas trocas") << com(compra(), [](Transacao &t) { t.ativoRecebido = u"BTC"_s; }) << QString();
@@ -136,14 +139,12 @@ void TesteModelo::formaGuardada_data()
     QTest::newRow("só os campos obrigatórios")
         << compra()
         << uR"({"id":"abc","data":"2024-01-15T10:30:00.000Z","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400.0,"comissaoEur":1.0,"origem":"Manual","pais":""})"_s;
-    QTest::newRow("troca com id externo e microssegundos")
-        << com(troca(), [](Transacao &t) {
-               t.data = utc(2024, 3, 2, 8, 5, 9, 123456);
-               t.idExterno = u"binance:1"_s;
-               t.origem = u"Binance"_s;
-               t.pais = u"MT"_s;
-           })
-        << uR"({"id":"abc","data":"2024-03-02T08:05:09.123456Z","tipo":"troca","ativo":"BTC","quantidade":0.01,"valorEur":400.0,"comissaoEur":1.0,"origem":"Binance","pais":"MT","ativoRecebido":"ETH","quantidadeRecebida":0.08,"idExterno":"binance:1"})"_s;
+    QTest::newRow("troca com id externo e microssegundos") << com(troca(), [](Transacao &t) {
+        t.data = utc(2024, 3, 2, 8, 5, 9, 123456);
+        t.idExterno = u"binance:1"_s;
+        t.origem = u"Binance"_s;
+        t.pais = u"MT"_s;
+    }) << uR"({"id":"abc","data":"2024-03-02T08:05:09.123456Z","tipo":"troca","ativo":"BTC","quantidade":0.01,"valorEur":400.0,"comissaoEur":1.0,"origem":"Binance","pais":"MT","ativoRecebido":"ETH","quantidadeRecebida":0.08,"idExterno":"binance:1"})"_s;
 }
 
 void TesteModelo::formaGuardada()
@@ -180,8 +181,7 @@ void TesteModelo::leituraAceite_data()
                return t;
            }();
     QTest::newRow("data com desvio")
-        << R"({"id":"abc","data":"2024-01-15T11:30:00+01:00","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400,"comissaoEur":1})"_ba
-        << compra();
+        << R"({"id":"abc","data":"2024-01-15T11:30:00+01:00","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400,"comissaoEur":1})"_ba << compra();
     QTest::newRow("microssegundos")
         << R"({"id":"abc","data":"2024-01-15T10:30:00.000007Z","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400,"comissaoEur":1})"_ba
         << com(compra(), [](Transacao &t) { t.data = utc(2024, 1, 15, 10, 30, 0, 7); });
@@ -199,8 +199,7 @@ void TesteModelo::leituraAceite()
 void TesteModelo::semZonaEHoraLocal()
 {
     // The test runs with TZ=America/Sao_Paulo (UTC-3 all year), so local time and UTC differ.
-    const Transacao t = Transacao::fromJson(
-        objeto(R"({"id":"abc","data":"2024-01-15T10:30:00","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1})"));
+    const Transacao t = Transacao::fromJson(objeto(R"({"id":"abc","data":"2024-01-15T10:30:00","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1})"));
     QCOMPARE(t.data, utc(2024, 1, 15, 13, 30));
     QCOMPARE(QString::fromStdString(t.toJson()["data"].get<std::string>()), u"2024-01-15T13:30:00.000Z"_s);
 }
@@ -217,7 +216,8 @@ void TesteModelo::leituraRecusada_data()
     QTest::newRow("quantidade em texto") << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":"1","valorEur":1})"_ba;
     QTest::newRow("valor booleano") << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":true})"_ba;
     QTest::newRow("valor nulo") << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":null})"_ba;
-    QTest::newRow("comissão em texto") << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1,"comissaoEur":"0"})"_ba;
+    QTest::newRow("comissão em texto")
+        << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1,"comissaoEur":"0"})"_ba;
     QTest::newRow("origem numérica") << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1,"origem":1})"_ba;
     QTest::newRow("id externo numérico")
         << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1,"idExterno":12})"_ba;
@@ -256,13 +256,11 @@ void TesteModelo::chave_data()
     QTest::addColumn<QString>("chave");
 
     QTest::newRow("sem id externo") << compra() << u"2024-01-15T10:30:00.000Z|compra|BTC|0.01000000000|400.00"_s;
-    QTest::newRow("dez algarismos significativos")
-        << com(compra(), [](Transacao &t) {
-               t.tipo = TipoTx::recompensa;
-               t.quantidade = 400;
-               t.valorEur = 1.005;
-           })
-        << u"2024-01-15T10:30:00.000Z|recompensa|BTC|400.0000000|1.00"_s;
+    QTest::newRow("dez algarismos significativos") << com(compra(), [](Transacao &t) {
+        t.tipo = TipoTx::recompensa;
+        t.quantidade = 400;
+        t.valorEur = 1.005;
+    }) << u"2024-01-15T10:30:00.000Z|recompensa|BTC|400.0000000|1.00"_s;
     QTest::newRow("id externo manda") << com(compra(), [](Transacao &t) { t.idExterno = u"binance:trade:42"_s; }) << u"binance:trade:42"_s;
 }
 

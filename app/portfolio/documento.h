@@ -1,0 +1,29 @@
+#pragma once
+
+#include "portfolio/modelo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+
+#include <optional>
+
+/** The transactions and settings that portfolio.json holds. */
+struct DocumentoPortfolio {
+    QList<Transacao> transacoes;
+    bool trocaHerdaData = false;
+    QMap<QString, QString> paisPorOrigem;
+    /** When the exchange sync last ran; stored as the machine's local time without a zone. */
+    std::optional<Instante> ultimaSyncBinance;
+
+    bool operator==(const DocumentoPortfolio &) const = default;
+};
+
+/** Reads the JSON document; throws ErroDados when it or any transaction in it cannot be read. */
+[[nodiscard]] DocumentoPortfolio lerPortfolio(const QByteArray &json);
+
+/** Throws ErroDados when a quantity or an amount is not finite: JSON cannot hold it and the next load would fail. */
+void exigirFinitos(const QList<Transacao> &transacoes);
+
+/** The compact JSON document, keys in the file's order; throws ErroDados when a number is not finite. */
+[[nodiscard]] QByteArray escreverPortfolio(const DocumentoPortfolio &documento);

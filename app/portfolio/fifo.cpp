@@ -1,0 +1,278 @@
+#include "portfolio/fifo.h"
+
+#include "util/num.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <iterator>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr qint64 diasIsencao = 365;
+
+/** One slice a disposal takes from a lot. */
+struct Parte {
+    double quantidade;
+    double custo;
+    Instante data {};
+    bool semHistorico;
+};
+
+/**
+ * The lots of one asset as a queue. Consumed lots leave from the front by moving `inicio`; the storage is compacted
+ * once the consumed part outweighs the open one, so memory follows the open lots and each lot is moved O(1) times.
+ */
+struct Fila {
+    QString ativo {};
+    std::vector<Lote> lotes {};
+    std::size_t inicio = 0;
+    bool recebeuLote = false;
+
+    [[nodiscard]] bool vazia() const { return inicio == lotes.size(); }
+    [[nodiscard]] Lote &primeiro() { return lotes[inicio]; }
+
+    void retirarPrimeiro()
+    {
+        ++inicio;
+        if (inicio == lotes.size()) {
+            lotes.clear();
+            inicio = 0;
+        } else if (inicio >= 64 && inicio * 2 >= lotes.size()) {
+            lotes.erase(lotes.begin(), lotes.begin() + static_cast<std::ptrdiff_t>(inicio));
+            inicio = 0;
+        }
+    }
+};
+
+/** Quantity text of the warnings: six significant digits without the trailing zeros of a plain form. */
+QString textoQuantidade(double q)
+{
+    QString texto = textoSignificativo(q, 6);
+    if (texto.contains(u'.') && !texto.contains(u'e')) {
+        while (texto.endsWith(u'0'))
+            texto.chop(1);
+        if (texto.endsWith(u'.'))
+            texto.chop(1);
+    }
+    return texto;
+}
+
+/** The positions of the transactions oldest first; equal instants keep their list order. */
+std::vector<qsizetype> ordemCronologica(const QList<Transacao> &transacoes)
+{
+    struct Chave {
+        qint64 us;
+        qsizetype posicao;
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(static_cast<std::size_t>(transacoes.size()));
+    bool ordenadas = true;
+    for (qsizetype i = 0; i < transacoes.size(); ++i) {
+        const qint64 us = transacoes[i].data.microssegundos();
+        ordenadas = ordenadas && (chaves.empty() || chaves.back().us <= us);
+        chaves.push_back({ us, i });
+    }
+    // The position breaks ties, so a plain sort gives the stable order without a stable sort's buffer.
+    if (!ordenadas)
+        std::sort(chaves.begin(), chaves.end(), [](const Chave &a, const Chave &b) { return a.us != b.us ? a.us < b.us : a.posicao < b.posicao; });
+    std::vector<qsizetype> ordem;
+    ordem.reserve(chaves.size());
+    for (const Chave &c : chaves)
+        ordem.push_back(c.posicao);
+    return ordem;
+}
+
+/** One run of the engine over transactions in date order. */
+class Motor
+{
+public:
+    explicit Motor(bool trocaHerdaData)
+        : m_trocaHerdaData(trocaHerdaData)
+    {
+    }
+
+    void processar(const Transacao &t)
+    {
+        switch (t.tipo) {
+        case TipoTx::compra:
+        case TipoTx::recompensa:
+            acrescentar(fila(t.ativo), { QString(), t.quantidade, t.valorEur + t.comissaoEur, t.data, false });
+            break;
+        case TipoTx::venda:
+            vender(t);
+            break;
+        case TipoTx::troca:
+            trocar(t);
+            break;
+        }
+    }
+
+    [[nodiscard]] ResultadoFifo concluir() &&
+    {
+        for (Fila *f : m_porOrdemDoPrimeiroLote) {
+            if (f->vazia())
+                continue;
+            const auto inicio = f->lotes.begin() + static_cast<std::ptrdiff_t>(f->inicio);
+            m_resultado.lotes.append({ f->ativo, QList<Lote>(std::make_move_iterator(inicio), std::make_move_iterator(f->lotes.end())) });
+        }
+        return std::move(m_resultado);
+    }
+
+private:
+    void vender(const Transacao &t)
+    {
+        Fila &f = fila(t.ativo);
+        for (const Parte &p : _consumir(f, t.data, t.quantidade)) {
+            m_resultado.realizacoes.append({
+                .ativo = f.ativo,
+                .quantidade = p.quantidade,
+                .dataVenda = t.data,
+                .valorVenda = p.quantidade / t.quantidade * (t.valorEur - t.comissaoEur),
+                .dataCompra = p.data,
+                .custo = p.custo,
+                .isento = !p.semHistorico && diasEntre(t.data, p.data) >= diasIsencao,
+                .troca = false,
+                .semHistorico = p.semHistorico,
+                .pais = t.pais,
+            });
+            if (p.semHistorico)
+                m_resultado.avisos.append(u"Venda de %1 %2 em %3 sem compra registada antes: falta histórico (assumido custo 0)."_s.arg(
+                    textoQuantidade(p.quantidade), f.ativo, t.data.textoDataUtc()));
+        }
+    }
+
+    void trocar(const Transacao &t)
+    {
+        // A swap without its received side cannot be valid; leaving it out keeps the units where they were.
+        if (!t.ativoRecebido || !t.quantidadeRecebida)
+            return;
+        Fila &dada = fila(t.ativo);
+        Fila &recebida = fila(*t.ativoRecebido);
+        const double qRecebida = *t.quantidadeRecebida;
+        for (const Parte &p : _consumir(dada, t.data, t.quantidade)) {
+            const double s = p.quantidade / t.quantidade;
+            if (p.semHistorico || diasEntre(t.data, p.data) < diasIsencao) {
+                const Instante data = m_trocaHerdaData && !p.semHistorico ? p.data : t.data;
+                acrescentar(recebida, { QString(), s * qRecebida, p.custo + t.comissaoEur * s, data, p.semHistorico });
+                if (p.semHistorico)
+                    m_resultado.avisos.append(u"Troca de %1 %2 em %3 sem compra registada antes: falta histórico (o %4 recebido fica com custo 0)."_s.arg(
+                        textoQuantidade(p.quantidade), dada.ativo, t.data.textoDataUtc(), recebida.ativo));
+                continue;
+            }
+            m_resultado.realizacoes.append({
+                .ativo = dada.ativo,
+                .quantidade = p.quantidade,
+                .dataVenda = t.data,
+                .valorVenda = t.valorEur * s,
+                .dataCompra = p.data,
+                .custo = p.custo,
+                .isento = true,
+                .troca = true,
+                .semHistorico = false,
+                .pais = t.pais,
+            });
+            acrescentar(recebida, { QString(), s * qRecebida, (t.valorEur + t.comissaoEur) * s, t.data, false });
+        }
+    }
+
+    /** FIFO consumption: the slices a disposal of `qty` takes, oldest lot first, with the excess as a slice without history. */
+    const std::vector<Parte> &_consumir(Fila &f, Instante data, double qty)
+    {
+        m_partes.clear();
+        double rest = qty;
+        while (rest > 1e-12 && !f.vazia()) {
+            Lote &first = f.primeiro();
+            const double take = rest >= first.quantidade ? first.quantidade : rest;
+            // Taking the whole lot takes its whole cost, also for a lot of nothing (no 0/0).
+            const double c = take == first.quantidade ? first.custo : first.custo * (take / first.quantidade);
+            m_partes.push_back({ take, c, first.data, first.semHistorico });
+            first.quantidade -= take;
+            first.custo -= c;
+            // Dust left by rounding goes with the lot.
+            if (first.quantidade <= (take + 1) * 1e-12)
+                f.retirarPrimeiro();
+            rest -= take;
+        }
+        if (rest > (qty + 1) * 1e-9)
+            m_partes.push_back({ rest, 0, data, true });
+        return m_partes;
+    }
+
+    void acrescentar(Fila &f, Lote lote)
+    {
+        lote.ativo = f.ativo;
+        if (!f.recebeuLote) {
+            f.recebeuLote = true;
+            m_porOrdemDoPrimeiroLote.push_back(&f);
+        }
+        f.lotes.push_back(std::move(lote));
+    }
+
+    /** The queue of a ticker; tickers that differ only in case share one. */
+    Fila &fila(const QString &ticker)
+    {
+        const auto conhecido = m_porTicker.constFind(ticker);
+        if (conhecido != m_porTicker.cend())
+            return **conhecido;
+        const QString ativo = ticker.toUpper();
+        Fila *&f = m_porTicker[ativo];
+        if (!f)
+            f = &m_filas.emplace_back(Fila { .ativo = ativo });
+        m_porTicker.insert(ticker, f);
+        return *f;
+    }
+
+    bool m_trocaHerdaData;
+    std::deque<Fila> m_filas; // a deque keeps the queues in place as more are added
+    QHash<QString, Fila *> m_porTicker; // as written and upper-cased
+    std::vector<Fila *> m_porOrdemDoPrimeiroLote;
+    std::vector<Parte> m_partes;
+    ResultadoFifo m_resultado;
+};
+
+} // namespace
+
+Instante Lote::isentoEm() const
+{
+    return data.diaUtc() + std::chrono::hours(24 * diasIsencao);
+}
+
+const QList<Lote> &ResultadoFifo::lotesDe(QStringView ativo) const
+{
+    static const QList<Lote> nenhum;
+    for (const LotesAtivo &l : lotes)
+        if (l.ativo == ativo)
+            return l.lotes;
+    return nenhum;
+}
+
+double ResultadoFifo::quantidade(QStringView ativo) const
+{
+    double soma = 0;
+    for (const Lote &l : lotesDe(ativo))
+        soma += l.quantidade;
+    return soma;
+}
+
+double ResultadoFifo::custo(QStringView ativo) const
+{
+    double soma = 0;
+    for (const Lote &l : lotesDe(ativo))
+        soma += l.custo;
+    return soma;
+}
+
+ResultadoFifo calcularFifo(const QList<Transacao> &transacoes, bool trocaHerdaData)
+{
+    Motor motor(trocaHerdaData);
+    for (const qsizetype i : ordemCronologica(transacoes))
+        motor.processar(transacoes[i]);
+    return std::move(motor).concluir();
+}

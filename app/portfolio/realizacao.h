@@ -1,0 +1,38 @@
+#pragma once
+
+#include "util/instante.h"
+
+#include <QString>
+
+#include <chrono>
+
+/** Whole days between the UTC calendar days of two instants: the count the 365-day exemption rests on. */
+[[nodiscard]] inline qint64 diasEntre(Instante depois, Instante antes)
+{
+    constexpr std::chrono::microseconds umDia = std::chrono::hours(24);
+    return (depois.diaUtc() - antes.diaUtc()) / umDia;
+}
+
+/** One realised disposal of a slice of one acquisition lot. */
+struct Realizacao {
+    QString ativo {};
+    double quantidade = 0;
+    Instante dataVenda {};
+    double valorVenda = 0;
+    /** The lot's date, or the disposal's own date when no recorded acquisition covered the slice. */
+    Instante dataCompra {};
+    double custo = 0;
+    /** Held for 365 days or more. */
+    bool isento = false;
+    /** The disposal was a crypto-to-crypto swap. */
+    bool troca = false;
+    /** No recorded acquisition covered this slice, so its cost is taken as 0. */
+    bool semHistorico = false;
+    /** Counterparty country of the disposing transaction, as stored. */
+    QString pais {};
+
+    [[nodiscard]] qint64 diasDetencao() const { return diasEntre(dataVenda, dataCompra); }
+    [[nodiscard]] double resultado() const { return valorVenda - custo; }
+
+    bool operator==(const Realizacao &) const = default;
+};

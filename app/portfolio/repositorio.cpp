@@ -1,0 +1,89 @@
+#include "portfolio/repositorio.h"
+
+#include "portfolio/escrita_atomica.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+Repositorio::Repositorio(QString pasta)
+    : m_pasta(std::move(pasta))
+{
+}
+
+QString Repositorio::caminho() const
+{
+    return QDir(m_pasta).filePath(u"portfolio.json"_s);
+}
+
+void Repositorio::carregar()
+{
+    if (m_carregado)
+        return;
+    QFile ficheiro(caminho());
+    if (ficheiro.exists()) {
+        if (!ficheiro.open(QIODevice::ReadOnly))
+            throw ErroDados(u"Não foi possível ler %1: %2"_s.arg(QDir::toNativeSeparators(caminho()), ficheiro.errorString()));
+        // Everything is read before anything is replaced, so a failure leaves the store as it was.
+        static_cast<DocumentoPortfolio &>(*this) = lerPortfolio(ficheiro.readAll());
+    }
+    m_carregado = true;
+}
+
+void Repositorio::guardar()
+{
+    escreverAtomicamente(caminho(), escreverPortfolio(*this));
+}
+
+QString Repositorio::novoId()
+{
+    return QString::number(Instante::agora().microssegundos(), 36) + QString::number(QRandomGenerator::system()->generate(), 36);
+}
+
+int Repositorio::adicionar(const QList<Transacao> &novas)
+{
+    // Refused before the list changes: once in memory such a record would make every later save fail.
+    exigirFinitos(novas);
+    QSet<QString> chaves;
+    chaves.reserve(transacoes.size() + novas.size());
+    for (const Transacao &t : std::as_const(transacoes))
+        chaves.insert(chaveDuplicado(t));
+    int acrescentadas = 0;
+    for (const Transacao &t : novas) {
+        const qsizetype antes = chaves.size();
+        chaves.insert(chaveDuplicado(t));
+        if (chaves.size() == antes)
+            continue;
+        transacoes.append(t);
+        ++acrescentadas;
+    }
+    if (acrescentadas > 0)
+        guardar();
+    return acrescentadas;
+}
+
+void Repositorio::substituir(const Transacao &t)
+{
+    exigirFinitos({ t });
+    const auto it = std::ranges::find(transacoes, t.id, &Transacao::id);
+    if (it != transacoes.end())
+        *it = t;
+    guardar();
+}
+
+void Repositorio::apagar(const QString &id)
+{
+    transacoes.removeIf([&id](const Transacao &t) { return t.id == id; });
+    guardar();
+}
+
+void Repositorio::apagarOrigem()
+{
+    transacoes.removeIf([](const Transacao &t) { return t.origem == u"Binance"; });
+    guardar();
+}

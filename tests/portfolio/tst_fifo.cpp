@@ -1,0 +1,420 @@
+#include "portfolio/fifo.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+Instante em(QStringView iso)
+{
+    return *Instante::lerIso(iso, Instante::SemZona::Utc);
+}
+
+Transacao tx(TipoTx tipo, QStringView data, const QString &ativo, double quantidade, double valorEur, double comissaoEur = 0)
+{
+    Transacao t;
+    t.data = em(data);
+    t.tipo = tipo;
+    t.ativo = ativo;
+    t.quantidade = quantidade;
+    t.valorEur = valorEur;
+    t.comissaoEur = comissaoEur;
+    return t;
+}
+
+Transacao compra(QStringView data, const QString &ativo, double quantidade, double valorEur, double comissaoEur = 0)
+{
+    return tx(TipoTx::compra, data, ativo, quantidade, valorEur, comissaoEur);
+}
+
+Transacao venda(QStringView data, const QString &ativo, double quantidade, double valorEur, double comissaoEur = 0)
+{
+    return tx(TipoTx::venda, data, ativo, quantidade, valorEur, comissaoEur);
+}
+
+Transacao troca(
+    QStringView data, const QString &dado, double quantidade, const QString &recebido, double quantidadeRecebida, double valorEur, double comissaoEur = 0)
+{
+    Transacao t = tx(TipoTx::troca, data, dado, quantidade, valorEur, comissaoEur);
+    t.ativoRecebido = recebido;
+    t.quantidadeRecebida = quantidadeRecebida;
+    return t;
+}
+
+QStringList ativos(const ResultadoFifo &r)
+{
+    QStringList nomes;
+    for (const LotesAtivo &l : r.lotes)
+        nomes << l.ativo;
+    return nomes;
+}
+
+} // namespace
+
+char *toString(const Realizacao &r)
+{
+    return QTest::toString(
+        u"%1 %2 %3→%4 valor %5 custo %6%7%8%9 %10"_s.arg(r.ativo)
+            .arg(r.quantidade, 0, 'g', 17)
+            .arg(r.dataCompra.isoUtc(), r.dataVenda.isoUtc())
+            .arg(r.valorVenda, 0, 'g', 17)
+            .arg(r.custo, 0, 'g', 17)
+            .arg(r.isento ? u" isento"_s : QString(), r.troca ? u" troca"_s : QString(), r.semHistorico ? u" sem histórico"_s : QString(), r.pais));
+}
+
+char *toString(const Lote &l)
+{
+    return QTest::toString(u"%1 %2 custo %3 %4%5"_s.arg(l.ativo)
+                               .arg(l.quantidade, 0, 'g', 17)
+                               .arg(l.custo, 0, 'g', 17)
+                               .arg(l.data.isoUtc(), l.semHistorico ? u" sem histórico"_s : QString()));
+}
+
+class TesteFifo : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void vendaComComissoesDosDoisLados();
+    void recompensaEntraPeloValor();
+    void contagemDosDias_data();
+    void contagemDosDias();
+    void doisLotesEVendaParcial();
+    void tolerancias_data();
+    void tolerancias();
+    void vendaSemHistorico();
+    void quantidadeNosAvisos_data();
+    void quantidadeNosAvisos();
+    void trocaCurtaPassaOCusto_data();
+    void trocaCurtaPassaOCusto();
+    void trocaLongaRealizaIsenta_data();
+    void trocaLongaRealizaIsenta();
+    void trocaSemHistorico();
+    void loteHerdadoFicaAtrasDosMaisAntigos();
+    void mapaPelaOrdemDoPrimeiroLote();
+    void tickersIgnoramMaiusculas();
+    void ordemPorData_data();
+    void ordemPorData();
+};
+
+void TesteFifo::init()
+{
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+}
+
+void TesteFifo::vendaComComissoesDosDoisLados()
+{
+    const ResultadoFifo r = calcularFifo({
+        compra(u"2023-01-10", u"BTC"_s, 1, 10'000, 10),
+        venda(u"2023-06-01", u"BTC"_s, 0.4, 8'000, 8),
+    });
+
+    const Realizacao esperada {
+        .ativo = u"BTC"_s,
+        .quantidade = 0.4,
+        .dataVenda = em(u"2023-06-01"),
+        .valorVenda = 7'992,
+        .dataCompra = em(u"2023-01-10"),
+        .custo = 4'004,
+        .isento = false,
+    };
+    QCOMPARE(r.realizacoes, QList<Realizacao> { esperada });
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.6, 6'006, em(u"2023-01-10"), false } }));
+    QCOMPARE(r.quantidade(u"BTC"), 0.6);
+    QCOMPARE(r.custo(u"BTC"), 6'006.0);
+    QVERIFY(r.avisos.isEmpty());
+}
+
+void TesteFifo::recompensaEntraPeloValor()
+{
+    const ResultadoFifo r = calcularFifo({ tx(TipoTx::recompensa, u"2024-06-20", u"ETH"_s, 0.001, 3, 0.5) });
+
+    QCOMPARE(r.lotesDe(u"ETH"), QList<Lote>({ { u"ETH"_s, 0.001, 3.5, em(u"2024-06-20"), false } }));
+}
+
+void TesteFifo::contagemDosDias_data()
+{
+    QTest::addColumn<QString>("dataCompra");
+    QTest::addColumn<QString>("dataVenda");
+    QTest::addColumn<QString>("isentoEm");
+    QTest::addColumn<qint64>("dias");
+    QTest::addColumn<bool>("isento");
+
+    QTest::newRow("365 dias: isenta") << u"2023-01-10T00:00:00Z"_s << u"2024-01-10T00:00:00Z"_s << u"2024-01-10T00:00:00Z"_s << 365LL << true;
+    QTest::newRow("364 dias: tributável") << u"2023-01-10T00:00:00Z"_s << u"2024-01-09T23:59:59Z"_s << u"2024-01-10T00:00:00Z"_s << 364LL << false;
+    QTest::newRow("23:30 e 00:30: contam os dias UTC, não as horas")
+        << u"2023-01-10T23:30:00Z"_s << u"2024-01-10T00:30:00Z"_s << u"2024-01-10T00:00:00Z"_s << 365LL << true;
+    QTest::newRow("hora local não muda o dia UTC") << u"2023-01-10T23:30:00-03:00"_s << u"2024-01-10T12:00:00Z"_s << u"2024-01-11T00:00:00Z"_s << 364LL
+                                                   << false;
+    QTest::newRow("dias de calendário, não aniversários (bissexto)")
+        << u"2023-03-01T12:00:00Z"_s << u"2024-02-29T08:00:00Z"_s << u"2024-02-29T00:00:00Z"_s << 365LL << true;
+    QTest::newRow("véspera no ano bissexto") << u"2023-03-01T12:00:00Z"_s << u"2024-02-28T23:00:00Z"_s << u"2024-02-29T00:00:00Z"_s << 364LL << false;
+    QTest::newRow("mesmo dia") << u"2023-05-05T00:00:01Z"_s << u"2023-05-05T23:59:59Z"_s << u"2024-05-04T00:00:00Z"_s << 0LL << false;
+}
+
+void TesteFifo::contagemDosDias()
+{
+    QFETCH(QString, dataCompra);
+    QFETCH(QString, dataVenda);
+    QFETCH(QString, isentoEm);
+    QFETCH(qint64, dias);
+    QFETCH(bool, isento);
+
+    const ResultadoFifo antes = calcularFifo({ compra(dataCompra, u"BTC"_s, 1, 100) });
+    QCOMPARE(antes.lotesDe(u"BTC").first().isentoEm(), em(isentoEm));
+
+    const ResultadoFifo r = calcularFifo({ compra(dataCompra, u"BTC"_s, 1, 100), venda(dataVenda, u"BTC"_s, 1, 150) });
+    QCOMPARE(r.realizacoes.size(), 1);
+    QCOMPARE(r.realizacoes[0].diasDetencao(), dias);
+    QCOMPARE(r.realizacoes[0].isento, isento);
+}
+
+void TesteFifo::doisLotesEVendaParcial()
+{
+    const ResultadoFifo r = calcularFifo({
+        compra(u"2023-01-01", u"ETH"_s, 0.5, 100),
+        compra(u"2023-02-01", u"ETH"_s, 0.5, 300),
+        venda(u"2023-03-01", u"ETH"_s, 0.7, 1'400),
+    });
+
+    QCOMPARE(r.realizacoes.size(), 2);
+    QCOMPARE(r.realizacoes[0].quantidade, 0.5);
+    QCOMPARE(r.realizacoes[0].custo, 100.0);
+    QCOMPARE(r.realizacoes[0].valorVenda, 1'000.0);
+    QCOMPARE(r.realizacoes[0].dataCompra, em(u"2023-01-01"));
+    QCOMPARE(r.realizacoes[1].quantidade, 0.2);
+    QCOMPARE(r.realizacoes[1].custo, 120.0);
+    QCOMPARE(r.realizacoes[1].valorVenda, 400.0);
+    QCOMPARE(r.realizacoes[1].dataCompra, em(u"2023-02-01"));
+    QCOMPARE(r.quantidade(u"ETH"), 0.3);
+    QCOMPARE(r.custo(u"ETH"), 180.0);
+}
+
+void TesteFifo::tolerancias_data()
+{
+    QTest::addColumn<double>("detida");
+    QTest::addColumn<double>("vendida");
+    QTest::addColumn<int>("fatias");
+    QTest::addColumn<double>("semHistorico");
+    QTest::addColumn<double>("resta");
+
+    QTest::newRow("excesso de 5e-10 ignorado") << 1.0 << 1.0000000005 << 1 << 0.0 << 0.0;
+    QTest::newRow("excesso acima da tolerância sem histórico") << 1.0 << 1.00001 << 2 << 1.00001 - 1.0 << 0.0;
+    QTest::newRow("pó de arredondamento sai com o lote") << 1.0 << 0.9999999999995 << 1 << 0.0 << 0.0;
+    QTest::newRow("pó proporcional à quantidade") << 1000.0 << 999.9999999995 << 1 << 0.0 << 0.0;
+    QTest::newRow("resto acima do pó fica no lote") << 1.0 << 0.999999999 << 1 << 0.0 << 1.0 - 0.999999999;
+    QTest::newRow("0,1 + 0,2 vendidos como 0,3") << 0.1 + 0.2 << 0.3 << 1 << 0.0 << 0.0;
+}
+
+void TesteFifo::tolerancias()
+{
+    QFETCH(double, detida);
+    QFETCH(double, vendida);
+    QFETCH(int, fatias);
+    QFETCH(double, semHistorico);
+    QFETCH(double, resta);
+
+    const ResultadoFifo r = calcularFifo({ compra(u"2023-01-01", u"BTC"_s, detida, 1'000), venda(u"2023-02-01", u"BTC"_s, vendida, 2'000) });
+
+    QCOMPARE(r.realizacoes.size(), fatias);
+    QCOMPARE(r.realizacoes[0].custo + r.custo(u"BTC"), 1'000.0);
+    QCOMPARE(r.avisos.size(), semHistorico > 0 ? 1 : 0);
+    if (semHistorico > 0) {
+        QVERIFY(r.realizacoes.last().semHistorico);
+        QCOMPARE(r.realizacoes.last().quantidade, semHistorico);
+    }
+    QCOMPARE(r.quantidade(u"BTC"), resta);
+    QCOMPARE(ativos(r).contains(u"BTC"_s), resta > 0);
+}
+
+void TesteFifo::vendaSemHistorico()
+{
+    const ResultadoFifo r = calcularFifo({
+        compra(u"2023-01-01", u"BTC"_s, 1, 20'000),
+        venda(u"2023-06-01T15:00:00Z", u"ETH"_s, 0.5, 900, 2),
+    });
+
+    const Realizacao esperada {
+        .ativo = u"ETH"_s,
+        .quantidade = 0.5,
+        .dataVenda = em(u"2023-06-01T15:00:00Z"),
+        .valorVenda = 898,
+        .dataCompra = em(u"2023-06-01T15:00:00Z"),
+        .custo = 0,
+        .isento = false,
+        .semHistorico = true,
+    };
+    QCOMPARE(r.realizacoes, QList<Realizacao> { esperada });
+    QCOMPARE(r.avisos, QStringList { u"Venda de 0.5 ETH em 01/06/2023 sem compra registada antes: falta histórico (assumido custo 0)."_s });
+    QCOMPARE(ativos(r), QStringList { u"BTC"_s });
+    QCOMPARE(r.quantidade(u"BTC"), 1.0);
+}
+
+void TesteFifo::quantidadeNosAvisos_data()
+{
+    QTest::addColumn<double>("quantidade");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("centésima") << 0.01 << u"0.01"_s;
+    QTest::newRow("meia unidade") << 1.5 << u"1.5"_s;
+    QTest::newRow("inteiro sem ponto") << 2.0 << u"2"_s;
+    QTest::newRow("seis algarismos") << 1234.5678 << u"1234.57"_s;
+    QTest::newRow("grande em expoente") << 12345678.0 << u"1.23457e+7"_s;
+    QTest::newRow("pequena em expoente mantém os zeros") << 0.0000001 << u"1.00000e-7"_s;
+}
+
+void TesteFifo::quantidadeNosAvisos()
+{
+    QFETCH(double, quantidade);
+    QFETCH(QString, texto);
+
+    const ResultadoFifo r = calcularFifo({ venda(u"2024-12-31T23:59:00Z", u"SOL"_s, quantidade, 10) });
+
+    QCOMPARE(r.avisos, QStringList { u"Venda de "_s + texto + u" SOL em 31/12/2024 sem compra registada antes: falta histórico (assumido custo 0)."_s });
+}
+
+void TesteFifo::trocaCurtaPassaOCusto_data()
+{
+    QTest::addColumn<bool>("herdaData");
+    QTest::addColumn<QString>("dataDoLote");
+
+    QTest::newRow("contagem recomeça na troca") << false << u"2023-04-11"_s;
+    QTest::newRow("mantém a data da compra") << true << u"2023-01-01"_s;
+}
+
+void TesteFifo::trocaCurtaPassaOCusto()
+{
+    QFETCH(bool, herdaData);
+    QFETCH(QString, dataDoLote);
+
+    const ResultadoFifo r = calcularFifo({ compra(u"2023-01-01", u"ETH"_s, 1, 2'000), troca(u"2023-04-11", u"ETH"_s, 1, u"BTC"_s, 0.05, 2'500, 5) }, herdaData);
+
+    QVERIFY(r.realizacoes.isEmpty());
+    QVERIFY(r.avisos.isEmpty());
+    QCOMPARE(ativos(r), QStringList { u"BTC"_s });
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.05, 2'005, em(dataDoLote), false } }));
+}
+
+void TesteFifo::trocaLongaRealizaIsenta_data()
+{
+    QTest::addColumn<bool>("herdaData");
+
+    QTest::newRow("definição desligada") << false;
+    QTest::newRow("definição ligada") << true;
+}
+
+void TesteFifo::trocaLongaRealizaIsenta()
+{
+    QFETCH(bool, herdaData);
+
+    Transacao t = troca(u"2024-02-05", u"ETH"_s, 1, u"BTC"_s, 0.05, 2'500, 5);
+    t.pais = u"MT"_s;
+    const ResultadoFifo r = calcularFifo({ compra(u"2023-01-01", u"ETH"_s, 1, 2'000), t }, herdaData);
+
+    const Realizacao esperada {
+        .ativo = u"ETH"_s,
+        .quantidade = 1,
+        .dataVenda = em(u"2024-02-05"),
+        .valorVenda = 2'500,
+        .dataCompra = em(u"2023-01-01"),
+        .custo = 2'000,
+        .isento = true,
+        .troca = true,
+        .semHistorico = false,
+        .pais = u"MT"_s,
+    };
+    QCOMPARE(r.realizacoes, QList<Realizacao> { esperada });
+    QCOMPARE(r.realizacoes[0].diasDetencao(), 400);
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.05, 2'505, em(u"2024-02-05"), false } }));
+}
+
+void TesteFifo::trocaSemHistorico()
+{
+    // 1 ETH is recorded, 2 are swapped: half the swap carries the cost, the other half only its share of the fee.
+    const ResultadoFifo r
+        = calcularFifo({ compra(u"2023-01-01", u"ETH"_s, 1, 2'000), troca(u"2023-04-11T09:00:00Z", u"ETH"_s, 2, u"btc"_s, 0.1, 5'000, 10) }, true);
+
+    QVERIFY(r.realizacoes.isEmpty());
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.05, 2'005, em(u"2023-01-01"), false }, { u"BTC"_s, 0.05, 5, em(u"2023-04-11T09:00:00Z"), true } }));
+    QCOMPARE(r.avisos, QStringList { u"Troca de 1 ETH em 11/04/2023 sem compra registada antes: falta histórico (o BTC recebido fica com custo 0)."_s });
+}
+
+void TesteFifo::loteHerdadoFicaAtrasDosMaisAntigos()
+{
+    const ResultadoFifo r = calcularFifo(
+        {
+            compra(u"2024-05-10", u"BTC"_s, 0.01, 600),
+            compra(u"2024-01-15", u"ETH"_s, 1, 1'500),
+            troca(u"2024-06-01", u"ETH"_s, 1, u"BTC"_s, 0.05, 3'000),
+            venda(u"2024-07-01", u"BTC"_s, 0.01, 550),
+        },
+        true);
+
+    QCOMPARE(r.realizacoes.size(), 1);
+    QCOMPARE(r.realizacoes[0].dataCompra, em(u"2024-05-10"));
+    QCOMPARE(r.realizacoes[0].custo, 600.0);
+    QVERIFY(!r.realizacoes[0].isento);
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.05, 1'500, em(u"2024-01-15"), false } }));
+}
+
+void TesteFifo::mapaPelaOrdemDoPrimeiroLote()
+{
+    const ResultadoFifo r = calcularFifo({
+        compra(u"2023-01-01", u"ETH"_s, 1, 1'000),
+        compra(u"2023-01-02", u"BTC"_s, 1, 20'000),
+        compra(u"2023-01-03", u"SOL"_s, 10, 100),
+        venda(u"2023-02-01", u"ETH"_s, 1, 1'200),
+        compra(u"2023-03-01", u"ETH"_s, 2, 3'000),
+        venda(u"2023-04-01", u"SOL"_s, 10, 200),
+    });
+
+    QCOMPARE(ativos(r), QStringList({ u"ETH"_s, u"BTC"_s }));
+    QCOMPARE(r.quantidade(u"SOL"), 0.0);
+    QCOMPARE(r.custo(u"SOL"), 0.0);
+    QVERIFY(r.lotesDe(u"SOL").isEmpty());
+    QCOMPARE(r.lotesDe(u"ETH"), QList<Lote>({ { u"ETH"_s, 2, 3'000, em(u"2023-03-01"), false } }));
+    QCOMPARE(r.quantidade(u"BTC"), 1.0);
+}
+
+void TesteFifo::tickersIgnoramMaiusculas()
+{
+    const ResultadoFifo r = calcularFifo({ compra(u"2023-01-01", u"btc"_s, 1, 1'000), venda(u"2023-02-01", u"Btc"_s, 0.25, 300) });
+
+    QCOMPARE(r.realizacoes.size(), 1);
+    QCOMPARE(r.realizacoes[0].ativo, u"BTC"_s);
+    QCOMPARE(r.realizacoes[0].custo, 250.0);
+    QCOMPARE(ativos(r), QStringList { u"BTC"_s });
+    QCOMPARE(r.lotesDe(u"BTC")[0].ativo, u"BTC"_s);
+}
+
+void TesteFifo::ordemPorData_data()
+{
+    QTest::addColumn<QList<Transacao>>("transacoes");
+    QTest::addColumn<bool>("semHistorico");
+
+    const Transacao c = compra(u"2023-05-05T10:00:00Z", u"BTC"_s, 1, 100);
+    QTest::newRow("mesmo instante: a compra listada primeiro") << QList<Transacao> { c, venda(u"2023-05-05T10:00:00Z", u"BTC"_s, 1, 200) } << false;
+    QTest::newRow("mesmo instante: a venda listada primeiro") << QList<Transacao> { venda(u"2023-05-05T10:00:00Z", u"BTC"_s, 1, 200), c } << true;
+    QTest::newRow("venda listada antes da compra mas posterior") << QList<Transacao> { venda(u"2023-05-05T10:00:00.000001Z", u"BTC"_s, 1, 200), c } << false;
+}
+
+void TesteFifo::ordemPorData()
+{
+    QFETCH(QList<Transacao>, transacoes);
+    QFETCH(bool, semHistorico);
+
+    const QList<Transacao> antes = transacoes;
+    const ResultadoFifo r = calcularFifo(transacoes);
+
+    QCOMPARE(transacoes, antes);
+    QCOMPARE(r.realizacoes.size(), 1);
+    QCOMPARE(r.realizacoes[0].semHistorico, semHistorico);
+    QCOMPARE(r.avisos.size(), semHistorico ? 1 : 0);
+    QCOMPARE(r.quantidade(u"BTC"), semHistorico ? 1.0 : 0.0);
+}
+
+QTEST_GUILESS_MAIN(TesteFifo)
+#include "tst_fifo.moc"
