@@ -14,4 +14,9 @@ qt_target_qml_sources(app QML_FILES
     widgets/comum/EscolhaSegmentada.qml
     widgets/comum/LinhaExpansivel.qml
     widgets/comum/ListaAtualizavel.qml
+    widgets/comum/BotoesDialogo.qml
+    widgets/comum/SeletorData.qml
+    widgets/comum/GrelhaMes.qml
+    widgets/comum/SeletorHora.qml
+    widgets/comum/Mostrador.qml
 )

@@ -10,7 +10,10 @@ Control {
     property string texto
     property bool aberta: false
     property int duracaoPadrao: 4000
+    // How long the message on show stays, in milliseconds.
+    readonly property int duracao: tempo.interval
 
+    // `duracao` in milliseconds; left out (or 0), the default 4 s.
     function mostrar(texto: string, duracao: int) {
         root.texto = texto;
         tempo.interval = duracao > 0 ? duracao : root.duracaoPadrao;

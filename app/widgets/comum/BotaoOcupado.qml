@@ -43,7 +43,8 @@ Button {
         Label {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            font: root.font
+            font.pixelSize: root.font.pixelSize
+            font.weight: root.font.weight
             color: root.corConteudo
         }
     }

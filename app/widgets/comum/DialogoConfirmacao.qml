@@ -34,28 +34,16 @@ Dialog {
     footer: Item {
         implicitHeight: botoes.implicitHeight + 16
 
-        Row {
+        BotoesDialogo {
             id: botoes
 
             anchors.right: parent.right
             anchors.rightMargin: 16
-            anchors.top: parent.top
-            spacing: 8
-
-            Button {
-                objectName: "cancelar"
-                text: root.textoCancelar
-                flat: true
-                Material.foreground: Tema.laranja
-                onClicked: root.reject()
-            }
-            Button {
-                objectName: "confirmar"
-                text: root.textoConfirmar
-                flat: true
-                Material.foreground: root.destrutivo ? Tema.vermelho : Tema.laranja
-                onClicked: root.accept()
-            }
+            textoCancelar: root.textoCancelar
+            textoConfirmar: root.textoConfirmar
+            corConfirmar: root.destrutivo ? Tema.vermelho : Tema.laranja
+            onCancelar: root.reject()
+            onConfirmar: root.accept()
         }
     }
 }
