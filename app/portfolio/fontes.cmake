@@ -7,4 +7,5 @@ target_sources(app PRIVATE
     portfolio/realizacao.h
     portfolio/fifo.h portfolio/fifo.cpp
     portfolio/resumo_irs.h portfolio/resumo_irs.cpp
+    portfolio/comando_irs.h portfolio/comando_irs.cpp
 )
