@@ -1,8 +1,10 @@
 #include "argumentos.h"
 #include "main.h"
 #include "primeiro_frame.h"
+#include "util/abridor_links.h"
 #include "util/area_transferencia.h"
 #include "util/dialogos_qml.h"
+#include "util/info_pacote.h"
 #include "util/plataforma.h"
 
 #include <QGuiApplication>
@@ -58,6 +60,10 @@ int main(int argc, char *argv[])
     servicos.rede = &rede;
     servicos.areaTransferencia = &areaTransferencia;
     servicos.notificador = &notificador;
+    AbridorLinksDesktop links;
+    servicos.links = &links;
+    InfoPacoteCompilado pacote;
+    servicos.pacote = &pacote;
 
     QQmlEngine motor;
     const std::unique_ptr<QQuickWindow> janela = App::main(motor, argumentosDaAplicacao(QGuiApplication::arguments()));

@@ -5,6 +5,8 @@ target_sources(app PRIVATE
     util/plataforma.h util/plataforma.cpp
     util/http.h util/http.cpp
     util/definicoes.h util/definicoes.cpp
+    util/abridor_links.h util/abridor_links.cpp
+    util/info_pacote.h util/info_pacote.cpp
 )
 
 # Platform services the host installs (clipboard, file dialogs, notifications).

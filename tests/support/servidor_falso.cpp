@@ -53,6 +53,7 @@ void escrever(QHttpServerResponder &responder, const RespostaFalsa &resposta)
     for (const auto &[chave, valor] : resposta.cabecalhos)
         responder.writeHeader(chave, valor);
     responder.writeHeader("Content-Length", QByteArray::number(resposta.corpo.size()));
+    responder.writeHeader("Connection", "close");
     responder.writeBody(resposta.corpo);
 }
 
@@ -160,6 +161,15 @@ const ServidorFalso::Rota *ServidorFalso::rotaPara(const PedidoRecebido &pedido)
 
 void ServidorFalso::atender(const QHttpServerRequest &pedido, QHttpServerResponder &&responder)
 {
+    // QHttpServer 6.4 may hand the same request over twice when the socket signals readyRead again without new
+    // bytes (it keeps the finished parse state). One request per connection, which every answer announces with
+    // "Connection: close", lets us drop the repeat instead of recording a request the client never sent twice.
+    QTcpSocket *ligacao = responder.socket();
+    if (m_ligacoesAtendidas.contains(ligacao))
+        return;
+    m_ligacoesAtendidas.insert(ligacao);
+    QObject::connect(ligacao, &QObject::destroyed, &m_servidor, [this, ligacao] { m_ligacoesAtendidas.remove(ligacao); });
+
     m_pedidos.append(registar(pedido));
     const Rota *rota = rotaPara(m_pedidos.last());
     const RespostaFalsa resposta = rota ? rota->resposta : RespostaFalsa("sem resposta para este pedido", 404).comTipo("text/plain");
@@ -171,8 +181,8 @@ void ServidorFalso::atender(const QHttpServerRequest &pedido, QHttpServerRespond
     // The client may give up (its time-out) and close the connection while we wait; the server then deletes the
     // socket, so answer only if it is still there.
     auto adiado = std::make_shared<QHttpServerResponder>(std::move(responder));
-    QTimer::singleShot(resposta.atraso, &m_servidor, [adiado, resposta, ligacao = QPointer<QTcpSocket>(adiado->socket())] {
-        if (ligacao)
+    QTimer::singleShot(resposta.atraso, &m_servidor, [adiado, resposta, aberta = QPointer<QTcpSocket>(ligacao)] {
+        if (aberta)
             escrever(*adiado, resposta);
     });
 }

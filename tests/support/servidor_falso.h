@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QHttpServer>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
 #include <chrono>
 #include <optional>
 #include <utility>
+
+class QTcpSocket;
 
 namespace Teste {
 
@@ -51,6 +54,7 @@ struct PedidoRecebido {
  * A real HTTP server on 127.0.0.1 (a free port) that stands in for an outside service. Routes are chosen by
  * method, path and query: a route with a query answers only that exact query (items in the same order), a route
  * without one answers any query; the exact one wins. An unknown route answers 404. Every request is recorded.
+ * Each connection carries one request (answers say "Connection: close").
  */
 class ServidorFalso
 {
@@ -86,6 +90,7 @@ private:
     QHttpServer m_servidor;
     quint16 m_porta = 0;
     QList<Rota> m_rotas;
+    QSet<const QTcpSocket *> m_ligacoesAtendidas;
     QList<PedidoRecebido> m_pedidos;
 };
 
