@@ -21,6 +21,11 @@ struct Linha {
 constexpr std::array<Linha, static_cast<std::size_t>(Definicao::Quantas)> tabela{{
     {Definicao::BinanceDados, u"binance_dados", u"https://api.binance.com"},
     {Definicao::BinanceConta, u"binance_conta", u"https://api.binance.com"},
+    {Definicao::SiteBrisolt, u"site_brisolt", u"https://brisolt.pt"},
+    {Definicao::CanalYoutube, u"canal_youtube", u"https://www.youtube.com/@brisolt"},
+    {Definicao::ConviteDiscord, u"convite_discord", u"https://discord.gg/brisolt"},
+    {Definicao::PrivacidadeQuelvara, u"privacidade_quelvara", u"https://brisolt.pt/quelvara/privacidade"},
+    {Definicao::EmailSuporte, u"email_suporte", u"suporte@brisolt.pt"},
 }};
 
 constexpr bool tabelaCompleta()

@@ -13,6 +13,11 @@
 enum class Definicao {
     BinanceDados, ///< Binance public market data (scheme and host, no /api/v3)
     BinanceConta, ///< Binance signed, read-only account API
+    SiteBrisolt, ///< the maker's website
+    CanalYoutube, ///< the maker's video channel
+    ConviteDiscord, ///< invite to the maker's chat community
+    PrivacidadeQuelvara, ///< the maker's privacy page for this product
+    EmailSuporte, ///< support e-mail address (no mailto:)
     Quantas
 };
 

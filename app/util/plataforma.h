@@ -8,6 +8,8 @@ class Preferencias;
 class DialogosFicheiro;
 class AreaTransferencia;
 class Notificador;
+class AbridorLinks;
+class FonteInfoPacote;
 
 /**
  * The outside services of the process. The host fills the slots once at start-up; tests fill them with real
@@ -29,6 +31,10 @@ struct Plataforma {
     AreaTransferencia *areaTransferencia = nullptr;
     /// Desktop notifications.
     Notificador *notificador = nullptr;
+    /// Opens links in the default browser or mail program.
+    AbridorLinks *links = nullptr;
+    /// The product's version name and build number.
+    FonteInfoPacote *pacote = nullptr;
 
     // Other services get their slot here: a pointer to a small interface declared in its own header.
 };
