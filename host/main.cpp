@@ -5,11 +5,8 @@
 #include "util/area_transferencia.h"
 #include "util/cofre_keychain.h"
 #include "util/dialogos_qml.h"
-<<<<<<< HEAD
 #include "util/pasta_apoio.h"
-=======
 #include "util/info_pacote.h"
->>>>>>> main
 #include "util/plataforma.h"
 #include "util/preferencias.h"
 
@@ -68,16 +65,13 @@ int main(int argc, char *argv[])
     servicos.rede = &rede;
     servicos.areaTransferencia = &areaTransferencia;
     servicos.notificador = &notificador;
-<<<<<<< HEAD
     servicos.preferencias = &preferencias;
     servicos.cofre = &cofre;
     servicos.pastaApoio = pastaApoioDoSistema();
-=======
     AbridorLinksDesktop links;
     servicos.links = &links;
     InfoPacoteCompilado pacote;
     servicos.pacote = &pacote;
->>>>>>> main
 
     QQmlEngine motor;
     const std::unique_ptr<QQuickWindow> janela = App::main(motor, argumentosDaAplicacao(QGuiApplication::arguments()));
