@@ -5,8 +5,8 @@
 #include "util/area_transferencia.h"
 #include "util/cofre_keychain.h"
 #include "util/dialogos_qml.h"
-#include "util/pasta_apoio.h"
 #include "util/info_pacote.h"
+#include "util/pasta_apoio.h"
 #include "util/plataforma.h"
 #include "util/preferencias.h"
 
