@@ -28,9 +28,16 @@ const QHash<QString, QString> &ecrasProntos()
     return ecras;
 }
 
-bool moduloPronto(const Modulo &m)
+bool moduloPronto(const Modulo &m, const QHash<QString, QString> &ecras)
 {
-    return ecrasProntos().contains(m.id);
+    return ecras.contains(m.id);
+}
+
+Estado estadoModulo(const Modulo &m, const QHash<QString, QString> &ecras)
+{
+    if (moduloPronto(m, ecras))
+        return Estado::Disponivel;
+    return m.fase == Fase::f1 ? Estado::EmConstrucao : Estado::EmBreve;
 }
 
 QString textoFase(Fase fase)
@@ -38,20 +45,25 @@ QString textoFase(Fase fase)
     return fase == Fase::f1 ? u"Em construção"_s : u"Em breve"_s;
 }
 
-QString etiquetaModulo(const Modulo &m)
+QString textoEstado(Estado estado)
 {
-    return moduloPronto(m) ? u"Disponível"_s : textoFase(m.fase);
+    switch (estado) {
+    case Estado::Disponivel:
+        return u"Disponível"_s;
+    case Estado::EmConstrucao:
+        return textoFase(Fase::f1);
+    case Estado::EmBreve:
+        break;
+    }
+    return textoFase(Fase::f2);
 }
 
-Modulos::Estado Modulos::estado(const Modulo &m)
+QString etiquetaModulo(const Modulo &m, const QHash<QString, QString> &ecras)
 {
-    if (moduloPronto(m))
-        return Estado::Disponivel;
-    return m.fase == Fase::f1 ? Estado::EmConstrucao : Estado::EmBreve;
+    return textoEstado(estadoModulo(m, ecras));
 }
 
 QUrl Modulos::ecra(const Modulo &m)
 {
-    const auto ficheiro = ecrasProntos().value(m.id);
-    return ficheiro.isEmpty() ? QUrl() : QUrl(u"qrc:/qt/qml/Quelvara/"_s + ficheiro);
+    return QUrl(u"qrc:/qt/qml/Quelvara/"_s + ecrasProntos().value(m.id));
 }

@@ -35,11 +35,22 @@ public:
 /** Module id → the file, in the QML module, of the screen that implements it. Holds only screens that exist. */
 [[nodiscard]] const QHash<QString, QString> &ecrasProntos();
 
-[[nodiscard]] bool moduloPronto(const Modulo &m);
+namespace EstadoModulo
+{
+Q_NAMESPACE
+QML_ELEMENT
+/** How far a module is: ready, or the promise of its phase. The card's colours follow it. */
+enum class Estado { Disponivel, EmConstrucao, EmBreve };
+Q_ENUM_NS(Estado)
+}
+using EstadoModulo::Estado;
 
+[[nodiscard]] bool moduloPronto(const Modulo &m, const QHash<QString, QString> &ecras = ecrasProntos());
+[[nodiscard]] Estado estadoModulo(const Modulo &m, const QHash<QString, QString> &ecras = ecrasProntos());
 /** The promise of a module's phase, whether or not it is ready. */
 [[nodiscard]] QString textoFase(Fase fase);
-[[nodiscard]] QString etiquetaModulo(const Modulo &m);
+[[nodiscard]] QString textoEstado(Estado estado);
+[[nodiscard]] QString etiquetaModulo(const Modulo &m, const QHash<QString, QString> &ecras = ecrasProntos());
 
 /** The catalogue and its rules, for QML. */
 class Modulos : public QObject
@@ -50,17 +61,13 @@ class Modulos : public QObject
     Q_PROPERTY(QList<Modulo> catalogo READ lista CONSTANT)
 
 public:
-    /** How far a module is: ready, or the promise of its phase. The card's colours follow it. */
-    enum class Estado { Disponivel, EmConstrucao, EmBreve };
-    Q_ENUM(Estado)
-
     using QObject::QObject;
 
     [[nodiscard]] static QList<Modulo> lista() { return catalogo(); }
     [[nodiscard]] Q_INVOKABLE static bool pronto(const Modulo &m) { return moduloPronto(m); }
-    [[nodiscard]] Q_INVOKABLE static Estado estado(const Modulo &m);
-    [[nodiscard]] Q_INVOKABLE static QString etiqueta(const Modulo &m) { return etiquetaModulo(m); }
+    [[nodiscard]] Q_INVOKABLE static Estado estado(const Modulo &m) { return estadoModulo(m); }
+    [[nodiscard]] Q_INVOKABLE static QString etiqueta(Estado estado) { return textoEstado(estado); }
     [[nodiscard]] Q_INVOKABLE static QString fase(const Modulo &m) { return textoFase(m.fase); }
-    /** The registered screen, or an empty URL when the module has none. */
+    /** The registered screen of a ready module. */
     [[nodiscard]] Q_INVOKABLE static QUrl ecra(const Modulo &m);
 };

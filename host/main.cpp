@@ -1,19 +1,91 @@
+#include "argumentos.h"
 #include "main.h"
+#include "primeiro_frame.h"
+#include "util/abridor_links.h"
+#include "util/area_transferencia.h"
+#include "util/cofre_keychain.h"
+#include "util/dialogos_qml.h"
+#include "util/info_pacote.h"
+#include "util/pasta_apoio.h"
+#include "util/plataforma.h"
+#include "util/preferencias.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QNetworkAccessManager>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
+
+#ifdef Q_OS_WIN
+#include "nativo_windows.h"
+#include "util/notificador_windows.h"
+using NotificadorSistema = NotificadorWindows;
+#else
+#include "util/notificador_freedesktop.h"
+using NotificadorSistema = NotificadorFreedesktop;
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// In logical pixels; Qt scales them for the monitor (and Windows::JanelaNativa as a Win32 window would).
+constexpr QRect geometriaInicial(10, 10, 1280, 720);
+
+QIcon iconeDaApp()
+{
+    QIcon icone;
+    for (const int tamanho : {16, 24, 32, 48, 64, 128, 256})
+        icone.addFile(u":/icones/quelvara-%1.png"_s.arg(tamanho), QSize(tamanho, tamanho));
+    return icone;
+}
+}
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    const Windows::Processo processo;
+#endif
     QGuiApplication aplicacao(argc, argv);
+    QGuiApplication::setOrganizationName(u"Brisolt"_s);
+    QGuiApplication::setApplicationName(u"Quelvara"_s);
+    QGuiApplication::setApplicationVersion(QStringLiteral(QUELVARA_VERSAO));
+    QGuiApplication::setDesktopFileName(u"quelvara"_s);
+    QGuiApplication::setWindowIcon(iconeDaApp());
+
+    QNetworkAccessManager rede;
+    AreaTransferenciaSistema areaTransferencia;
+    NotificadorSistema notificador;
+    Preferencias preferencias(Preferencias::caminhoPadrao());
+    CofreKeychain cofre;
+    Plataforma &servicos = plataforma();
+    // The services live in this scope; nothing may reach them through the slots once it ends.
+    const auto desinstalar = qScopeGuard([&servicos] { servicos = {}; });
+    servicos.rede = &rede;
+    servicos.areaTransferencia = &areaTransferencia;
+    servicos.notificador = &notificador;
+    servicos.preferencias = &preferencias;
+    servicos.cofre = &cofre;
+    servicos.pastaApoio = pastaApoioDoSistema();
+    AbridorLinksDesktop links;
+    servicos.links = &links;
+    InfoPacoteCompilado pacote;
+    servicos.pacote = &pacote;
+
     QQmlEngine motor;
-    auto argumentos = QGuiApplication::arguments();
-    argumentos.removeFirst();
-    const auto janela = App::main(motor, argumentos);
+    const std::unique_ptr<QQuickWindow> janela = App::main(motor, argumentosDaAplicacao(QGuiApplication::arguments()));
     if (!janela)
         return 1;
-    janela->resize(1280, 720);
-    janela->show();
-    return aplicacao.exec();
+    // The dialogs open over the app's window, so they come once it exists.
+    DialogosFicheiroQml dialogos(*janela);
+    servicos.dialogos = &dialogos;
+
+    janela->setTitle(u"Quelvara"_s);
+    janela->setGeometry(geometriaInicial);
+#ifdef Q_OS_WIN
+    const Windows::JanelaNativa nativa(*janela, geometriaInicial);
+#endif
+    mostrarNoPrimeiroFrame(*janela);
+    return QGuiApplication::exec();
 }

@@ -21,7 +21,7 @@ constexpr qint64 diasIsencao = 365;
 struct Parte {
     double quantidade;
     double custo;
-    Instante data{};
+    Instante data {};
     bool semHistorico;
 };
 
@@ -30,8 +30,8 @@ struct Parte {
  * once the consumed part outweighs the open one, so memory follows the open lots and each lot is moved O(1) times.
  */
 struct Fila {
-    QString ativo{};
-    std::vector<Lote> lotes{};
+    QString ativo {};
+    std::vector<Lote> lotes {};
     std::size_t inicio = 0;
     bool recebeuLote = false;
 
@@ -77,13 +77,11 @@ std::vector<qsizetype> ordemCronologica(const QList<Transacao> &transacoes)
     for (qsizetype i = 0; i < transacoes.size(); ++i) {
         const qint64 us = transacoes[i].data.microssegundos();
         ordenadas = ordenadas && (chaves.empty() || chaves.back().us <= us);
-        chaves.push_back({us, i});
+        chaves.push_back({ us, i });
     }
     // The position breaks ties, so a plain sort gives the stable order without a stable sort's buffer.
     if (!ordenadas)
-        std::sort(chaves.begin(), chaves.end(), [](const Chave &a, const Chave &b) {
-            return a.us != b.us ? a.us < b.us : a.posicao < b.posicao;
-        });
+        std::sort(chaves.begin(), chaves.end(), [](const Chave &a, const Chave &b) { return a.us != b.us ? a.us < b.us : a.posicao < b.posicao; });
     std::vector<qsizetype> ordem;
     ordem.reserve(chaves.size());
     for (const Chave &c : chaves)
@@ -95,9 +93,11 @@ std::vector<qsizetype> ordemCronologica(const QList<Transacao> &transacoes)
 class Motor
 {
 public:
-    explicit Motor(bool trocaHerdaData)
+    Motor(bool trocaHerdaData, qsizetype disposicoes)
         : m_trocaHerdaData(trocaHerdaData)
     {
+        // Most disposals take a single slice, so this is nearly always the final size.
+        m_resultado.realizacoes.reserve(disposicoes);
     }
 
     void processar(const Transacao &t)
@@ -105,7 +105,7 @@ public:
         switch (t.tipo) {
         case TipoTx::compra:
         case TipoTx::recompensa:
-            acrescentar(fila(t.ativo), {QString(), t.quantidade, t.valorEur + t.comissaoEur, t.data, false});
+            acrescentar(fila(t.ativo), { QString(), t.quantidade, t.valorEur + t.comissaoEur, t.data, false });
             break;
         case TipoTx::venda:
             vender(t);
@@ -122,7 +122,7 @@ public:
             if (f->vazia())
                 continue;
             const auto inicio = f->lotes.begin() + static_cast<std::ptrdiff_t>(f->inicio);
-            m_resultado.lotes.append({f->ativo, QList<Lote>(std::make_move_iterator(inicio), std::make_move_iterator(f->lotes.end()))});
+            m_resultado.lotes.append({ f->ativo, QList<Lote>(std::make_move_iterator(inicio), std::make_move_iterator(f->lotes.end())) });
         }
         return std::move(m_resultado);
     }
@@ -162,11 +162,10 @@ private:
             const double s = p.quantidade / t.quantidade;
             if (p.semHistorico || diasEntre(t.data, p.data) < diasIsencao) {
                 const Instante data = m_trocaHerdaData && !p.semHistorico ? p.data : t.data;
-                acrescentar(recebida, {QString(), s * qRecebida, p.custo + t.comissaoEur * s, data, p.semHistorico});
+                acrescentar(recebida, { QString(), s * qRecebida, p.custo + t.comissaoEur * s, data, p.semHistorico });
                 if (p.semHistorico)
-                    m_resultado.avisos.append(
-                        u"Troca de %1 %2 em %3 sem compra registada antes: falta histórico (o %4 recebido fica com custo 0)."_s.arg(
-                            textoQuantidade(p.quantidade), dada.ativo, t.data.textoDataUtc(), recebida.ativo));
+                    m_resultado.avisos.append(u"Troca de %1 %2 em %3 sem compra registada antes: falta histórico (o %4 recebido fica com custo 0)."_s.arg(
+                        textoQuantidade(p.quantidade), dada.ativo, t.data.textoDataUtc(), recebida.ativo));
                 continue;
             }
             m_resultado.realizacoes.append({
@@ -181,7 +180,7 @@ private:
                 .semHistorico = false,
                 .pais = t.pais,
             });
-            acrescentar(recebida, {QString(), s * qRecebida, (t.valorEur + t.comissaoEur) * s, t.data, false});
+            acrescentar(recebida, { QString(), s * qRecebida, (t.valorEur + t.comissaoEur) * s, t.data, false });
         }
     }
 
@@ -195,7 +194,7 @@ private:
             const double take = rest >= first.quantidade ? first.quantidade : rest;
             // Taking the whole lot takes its whole cost, also for a lot of nothing (no 0/0).
             const double c = take == first.quantidade ? first.custo : first.custo * (take / first.quantidade);
-            m_partes.push_back({take, c, first.data, first.semHistorico});
+            m_partes.push_back({ take, c, first.data, first.semHistorico });
             first.quantidade -= take;
             first.custo -= c;
             // Dust left by rounding goes with the lot.
@@ -204,7 +203,7 @@ private:
             rest -= take;
         }
         if (rest > (qty + 1) * 1e-9)
-            m_partes.push_back({rest, 0, data, true});
+            m_partes.push_back({ rest, 0, data, true });
         return m_partes;
     }
 
@@ -227,7 +226,7 @@ private:
         const QString ativo = ticker.toUpper();
         Fila *&f = m_porTicker[ativo];
         if (!f)
-            f = &m_filas.emplace_back(Fila{.ativo = ativo});
+            f = &m_filas.emplace_back(Fila { .ativo = ativo });
         m_porTicker.insert(ticker, f);
         return *f;
     }
@@ -274,7 +273,8 @@ double ResultadoFifo::custo(QStringView ativo) const
 
 ResultadoFifo calcularFifo(const QList<Transacao> &transacoes, bool trocaHerdaData)
 {
-    Motor motor(trocaHerdaData);
+    const auto disposicoes = std::ranges::count_if(transacoes, [](const Transacao &t) { return t.tipo == TipoTx::venda || t.tipo == TipoTx::troca; });
+    Motor motor(trocaHerdaData, disposicoes);
     for (const qsizetype i : ordemCronologica(transacoes))
         motor.processar(transacoes[i]);
     return std::move(motor).concluir();

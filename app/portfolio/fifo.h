@@ -11,12 +11,12 @@
 
 /** What is still held from one acquisition. */
 struct Lote {
-    QString ativo{};
+    QString ativo {};
     double quantidade = 0;
     /** Acquisition value in euros of the units still held, fees included. */
     double custo = 0;
     /** The date the 365-day count starts from. */
-    Instante data{};
+    Instante data {};
     /** Stands for units whose acquisition is not recorded (cost 0). */
     bool semHistorico = false;
 
@@ -26,10 +26,12 @@ struct Lote {
     bool operator==(const Lote &) const = default;
 };
 
+Q_DECLARE_TYPEINFO(Lote, Q_RELOCATABLE_TYPE);
+
 /** The open lots of one asset, oldest first. */
 struct LotesAtivo {
-    QString ativo{};
-    QList<Lote> lotes{};
+    QString ativo {};
+    QList<Lote> lotes {};
 
     bool operator==(const LotesAtivo &) const = default;
 };
@@ -37,11 +39,11 @@ struct LotesAtivo {
 /** Present holdings and realised slices of a transaction list. */
 struct ResultadoFifo {
     /** Per upper-case ticker, in the order the assets first received a lot; assets with nothing left are absent. */
-    QList<LotesAtivo> lotes{};
+    QList<LotesAtivo> lotes {};
     /** Every realised slice, in processing order. */
-    QList<Realizacao> realizacoes{};
+    QList<Realizacao> realizacoes {};
     /** Warnings about missing history, in processing order. */
-    QStringList avisos{};
+    QStringList avisos {};
 
     /** The open lots of `ativo` (an upper-case ticker); empty when none is held. */
     [[nodiscard]] const QList<Lote> &lotesDe(QStringView ativo) const;

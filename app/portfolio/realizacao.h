@@ -15,12 +15,12 @@
 
 /** One realised disposal of a slice of one acquisition lot. */
 struct Realizacao {
-    QString ativo{};
+    QString ativo {};
     double quantidade = 0;
-    Instante dataVenda{};
+    Instante dataVenda {};
     double valorVenda = 0;
     /** The lot's date, or the disposal's own date when no recorded acquisition covered the slice. */
-    Instante dataCompra{};
+    Instante dataCompra {};
     double custo = 0;
     /** Held for 365 days or more. */
     bool isento = false;
@@ -29,10 +29,12 @@ struct Realizacao {
     /** No recorded acquisition covered this slice, so its cost is taken as 0. */
     bool semHistorico = false;
     /** Counterparty country of the disposing transaction, as stored. */
-    QString pais{};
+    QString pais {};
 
     [[nodiscard]] qint64 diasDetencao() const { return diasEntre(dataVenda, dataCompra); }
     [[nodiscard]] double resultado() const { return valorVenda - custo; }
 
     bool operator==(const Realizacao &) const = default;
 };
+// Its members move by plain memory copy, which lets a long list of slices grow without copying each one.
+Q_DECLARE_TYPEINFO(Realizacao, Q_RELOCATABLE_TYPE);

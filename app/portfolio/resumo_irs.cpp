@@ -42,8 +42,8 @@ public:
     {
         if (t < m_inicio || t >= m_fim) {
             m_ano = t.camposUtc().ano;
-            m_inicio = Instante::deUtc({.ano = m_ano});
-            m_fim = Instante::deUtc({.ano = m_ano + 1});
+            m_inicio = Instante::deUtc({ .ano = m_ano });
+            m_fim = Instante::deUtc({ .ano = m_ano + 1 });
         }
         return m_ano;
     }
@@ -63,19 +63,19 @@ QString linhaRelatorio(const Realizacao &r)
         notas << u"sem compra registada (custo 0)"_s;
     notas << u"comissoes incluidas nos valores"_s;
 
-    return QStringList{
-               anexoDe(r),
-               r.ativo,
-               comVirgula(textoCurto(r.quantidade)),
-               r.pais,
-               r.dataVenda.textoDataUtc(),
-               euros(r.valorVenda),
-               r.dataCompra.textoDataUtc(),
-               euros(r.custo),
-               euros(r.resultado()),
-               QString::number(r.diasDetencao()),
-               notas.join(u", "_s),
-           }
+    return QStringList {
+        anexoDe(r),
+        r.ativo,
+        comVirgula(textoCurto(r.quantidade)),
+        r.pais,
+        r.dataVenda.textoDataUtc(),
+        euros(r.valorVenda),
+        r.dataCompra.textoDataUtc(),
+        euros(r.custo),
+        euros(r.resultado()),
+        QString::number(r.diasDetencao()),
+        notas.join(u", "_s),
+    }
                .join(u';')
         + u'\n';
 }
@@ -147,9 +147,9 @@ QList<int> ResultadoFifo::anos() const
 
 ResumoAno ResultadoFifo::ano(int ano) const
 {
-    const Instante inicio = Instante::deUtc({.ano = ano});
-    const Instante fim = Instante::deUtc({.ano = ano + 1});
-    ResumoAno resumo{.ano = ano};
+    const Instante inicio = Instante::deUtc({ .ano = ano });
+    const Instante fim = Instante::deUtc({ .ano = ano + 1 });
+    ResumoAno resumo { .ano = ano };
     for (const Realizacao &r : realizacoes) {
         if (r.dataVenda < inicio || r.dataVenda >= fim)
             continue;

@@ -9,9 +9,9 @@
 struct ResumoAno {
     int ano = 0;
     /** Slices of the year held less than 365 days, in realisation order. */
-    QList<Realizacao> tributaveis{};
+    QList<Realizacao> tributaveis {};
     /** Slices of the year held 365 days or more, in realisation order. */
-    QList<Realizacao> isentas{};
+    QList<Realizacao> isentas {};
 
     /** Sum of the taxable results above zero. */
     [[nodiscard]] double ganhos() const;

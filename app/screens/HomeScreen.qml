@@ -1,10 +1,127 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
+import Quelvara
 
-// The list of tools.
+// The tools, as cards under the brand's banner.
 Page {
     id: root
 
+    // Opens the module's own screen, or the stand-in while it has none.
+    function abrirModulo(m: modulo) {
+        if (Modulos.pronto(m))
+            root.StackView.view.push(Modulos.ecra(m));
+        else
+            root.StackView.view.push(substituto, {modulo: m});
+    }
+
+    function abrir(endereco: url) {
+        if (!Links.abrir(endereco))
+            console.log("Não foi possível abrir " + endereco);
+    }
+
+    function mostrarSobre() {
+        sobre.pedir();
+    }
+
     background: null
+
+    Sobre {
+        id: sobre
+
+        onChegou: dialogo.open()
+    }
+
+    DialogoSobre {
+        id: dialogo
+
+        sobre: sobre
+        onVerLicencas: root.StackView.view.push(licencas)
+    }
+
+    Component {
+        id: substituto
+
+        ModuloScreen {}
+    }
+
+    Component {
+        id: licencas
+
+        LicencasScreen {}
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: conteudo.height
+        flickableDirection: Flickable.VerticalFlick
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: conteudo
+
+            readonly property int margem: 16
+
+            width: parent.width
+
+            Item {
+                width: 1
+                height: conteudo.margem
+            }
+            Destaque {
+                x: conteudo.margem
+                width: parent.width - 2 * conteudo.margem
+                onAbrir: endereco => root.abrir(endereco)
+            }
+            Label {
+                x: conteudo.margem
+                topPadding: 24
+                bottomPadding: 12
+                text: "Ferramentas"
+                font.pixelSize: 18
+                font.bold: true
+            }
+            Grid {
+                id: grelha
+
+                readonly property int maximo: 240
+                // The fewest columns that keep every card within the maximum width.
+                readonly property int colunasCabem: Math.max(1, Math.ceil((width + spacing) / (maximo + spacing)))
+                readonly property real larguraCartao: (width - spacing * (colunasCabem - 1)) / colunasCabem
+
+                objectName: "grelha"
+                x: conteudo.margem
+                width: parent.width - 2 * conteudo.margem
+                columns: colunasCabem
+                spacing: 12
+
+                Repeater {
+                    model: Modulos.catalogo
+
+                    delegate: CartaoModulo {
+                        required property modulo modelData
+
+                        width: grelha.larguraCartao
+                        height: 170
+                        modulo: modelData
+                        estado: Modulos.estado(modelData)
+                        onClicked: root.abrirModulo(modelData)
+                    }
+                }
+            }
+            Item {
+                width: 1
+                height: 24
+            }
+            Aviso {
+                x: conteudo.margem
+                width: parent.width - 2 * conteudo.margem
+                onSobre: root.mostrarSobre()
+            }
+            Item {
+                width: 1
+                height: 24
+            }
+        }
+    }
 }

@@ -1,5 +1,19 @@
+target_sources(app PRIVATE
+    screens/links.h screens/links.cpp
+    screens/sobre.h screens/sobre.cpp
+    screens/licencas.h screens/licencas.cpp
+)
 qt_target_qml_sources(app QML_FILES
-    screens/HomeScreen.qml)
+    screens/HomeScreen.qml
+    screens/Destaque.qml
+    screens/MarcaBitcoin.qml
+    screens/BotaoLink.qml
+    screens/CartaoModulo.qml
+    screens/Aviso.qml
+    screens/ModuloScreen.qml
+    screens/DialogoSobre.qml
+    screens/LicencasScreen.qml
+)
 target_sources(app PRIVATE
     screens/cartao.h
     screens/risco.h screens/risco.cpp

@@ -1,6 +1,22 @@
+target_sources(app PRIVATE
+    widgets/estado_seletor_data.h widgets/estado_seletor_data.cpp
+    widgets/estado_seletor_hora.h widgets/estado_seletor_hora.cpp
+)
 qt_target_qml_sources(app QML_FILES
     widgets/comum/Icone.qml
     widgets/comum/CampoNum.qml
     widgets/comum/CartaoResultado.qml
     widgets/comum/NotaRodape.qml
+    widgets/comum/BarraMensagem.qml
+    widgets/comum/DialogoConfirmacao.qml
+    widgets/comum/BotaoOcupado.qml
+    widgets/comum/Chip.qml
+    widgets/comum/EscolhaSegmentada.qml
+    widgets/comum/LinhaExpansivel.qml
+    widgets/comum/ListaAtualizavel.qml
+    widgets/comum/BotoesDialogo.qml
+    widgets/comum/SeletorData.qml
+    widgets/comum/GrelhaMes.qml
+    widgets/comum/SeletorHora.qml
+    widgets/comum/Mostrador.qml
 )

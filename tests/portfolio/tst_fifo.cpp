@@ -34,8 +34,8 @@ Transacao venda(QStringView data, const QString &ativo, double quantidade, doubl
     return tx(TipoTx::venda, data, ativo, quantidade, valorEur, comissaoEur);
 }
 
-Transacao troca(QStringView data, const QString &dado, double quantidade, const QString &recebido, double quantidadeRecebida, double valorEur,
-                double comissaoEur = 0)
+Transacao troca(
+    QStringView data, const QString &dado, double quantidade, const QString &recebido, double quantidadeRecebida, double valorEur, double comissaoEur = 0)
 {
     Transacao t = tx(TipoTx::troca, data, dado, quantidade, valorEur, comissaoEur);
     t.ativoRecebido = recebido;
@@ -55,14 +55,13 @@ QStringList ativos(const ResultadoFifo &r)
 
 char *toString(const Realizacao &r)
 {
-    return QTest::toString(u"%1 %2 %3→%4 valor %5 custo %6%7%8%9 %10"_s
-                               .arg(r.ativo)
-                               .arg(r.quantidade, 0, 'g', 17)
-                               .arg(r.dataCompra.isoUtc(), r.dataVenda.isoUtc())
-                               .arg(r.valorVenda, 0, 'g', 17)
-                               .arg(r.custo, 0, 'g', 17)
-                               .arg(r.isento ? u" isento"_s : QString(), r.troca ? u" troca"_s : QString(),
-                                    r.semHistorico ? u" sem histórico"_s : QString(), r.pais));
+    return QTest::toString(
+        u"%1 %2 %3→%4 valor %5 custo %6%7%8%9 %10"_s.arg(r.ativo)
+            .arg(r.quantidade, 0, 'g', 17)
+            .arg(r.dataCompra.isoUtc(), r.dataVenda.isoUtc())
+            .arg(r.valorVenda, 0, 'g', 17)
+            .arg(r.custo, 0, 'g', 17)
+            .arg(r.isento ? u" isento"_s : QString(), r.troca ? u" troca"_s : QString(), r.semHistorico ? u" sem histórico"_s : QString(), r.pais));
 }
 
 char *toString(const Lote &l)
@@ -113,7 +112,7 @@ void TesteFifo::vendaComComissoesDosDoisLados()
         venda(u"2023-06-01", u"BTC"_s, 0.4, 8'000, 8),
     });
 
-    const Realizacao esperada{
+    const Realizacao esperada {
         .ativo = u"BTC"_s,
         .quantidade = 0.4,
         .dataVenda = em(u"2023-06-01"),
@@ -122,8 +121,8 @@ void TesteFifo::vendaComComissoesDosDoisLados()
         .custo = 4'004,
         .isento = false,
     };
-    QCOMPARE(r.realizacoes, QList<Realizacao>{esperada});
-    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({{u"BTC"_s, 0.6, 6'006, em(u"2023-01-10"), false}}));
+    QCOMPARE(r.realizacoes, QList<Realizacao> { esperada });
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.6, 6'006, em(u"2023-01-10"), false } }));
     QCOMPARE(r.quantidade(u"BTC"), 0.6);
     QCOMPARE(r.custo(u"BTC"), 6'006.0);
     QVERIFY(r.avisos.isEmpty());
@@ -131,9 +130,9 @@ void TesteFifo::vendaComComissoesDosDoisLados()
 
 void TesteFifo::recompensaEntraPeloValor()
 {
-    const ResultadoFifo r = calcularFifo({tx(TipoTx::recompensa, u"2024-06-20", u"ETH"_s, 0.001, 3, 0.5)});
+    const ResultadoFifo r = calcularFifo({ tx(TipoTx::recompensa, u"2024-06-20", u"ETH"_s, 0.001, 3, 0.5) });
 
-    QCOMPARE(r.lotesDe(u"ETH"), QList<Lote>({{u"ETH"_s, 0.001, 3.5, em(u"2024-06-20"), false}}));
+    QCOMPARE(r.lotesDe(u"ETH"), QList<Lote>({ { u"ETH"_s, 0.001, 3.5, em(u"2024-06-20"), false } }));
 }
 
 void TesteFifo::contagemDosDias_data()
@@ -148,8 +147,8 @@ void TesteFifo::contagemDosDias_data()
     QTest::newRow("364 dias: tributável") << u"2023-01-10T00:00:00Z"_s << u"2024-01-09T23:59:59Z"_s << u"2024-01-10T00:00:00Z"_s << 364LL << false;
     QTest::newRow("23:30 e 00:30: contam os dias UTC, não as horas")
         << u"2023-01-10T23:30:00Z"_s << u"2024-01-10T00:30:00Z"_s << u"2024-01-10T00:00:00Z"_s << 365LL << true;
-    QTest::newRow("hora local não muda o dia UTC")
-        << u"2023-01-10T23:30:00-03:00"_s << u"2024-01-10T12:00:00Z"_s << u"2024-01-11T00:00:00Z"_s << 364LL << false;
+    QTest::newRow("hora local não muda o dia UTC") << u"2023-01-10T23:30:00-03:00"_s << u"2024-01-10T12:00:00Z"_s << u"2024-01-11T00:00:00Z"_s << 364LL
+                                                   << false;
     QTest::newRow("dias de calendário, não aniversários (bissexto)")
         << u"2023-03-01T12:00:00Z"_s << u"2024-02-29T08:00:00Z"_s << u"2024-02-29T00:00:00Z"_s << 365LL << true;
     QTest::newRow("véspera no ano bissexto") << u"2023-03-01T12:00:00Z"_s << u"2024-02-28T23:00:00Z"_s << u"2024-02-29T00:00:00Z"_s << 364LL << false;
@@ -164,10 +163,10 @@ void TesteFifo::contagemDosDias()
     QFETCH(qint64, dias);
     QFETCH(bool, isento);
 
-    const ResultadoFifo antes = calcularFifo({compra(dataCompra, u"BTC"_s, 1, 100)});
+    const ResultadoFifo antes = calcularFifo({ compra(dataCompra, u"BTC"_s, 1, 100) });
     QCOMPARE(antes.lotesDe(u"BTC").first().isentoEm(), em(isentoEm));
 
-    const ResultadoFifo r = calcularFifo({compra(dataCompra, u"BTC"_s, 1, 100), venda(dataVenda, u"BTC"_s, 1, 150)});
+    const ResultadoFifo r = calcularFifo({ compra(dataCompra, u"BTC"_s, 1, 100), venda(dataVenda, u"BTC"_s, 1, 150) });
     QCOMPARE(r.realizacoes.size(), 1);
     QCOMPARE(r.realizacoes[0].diasDetencao(), dias);
     QCOMPARE(r.realizacoes[0].isento, isento);
@@ -218,7 +217,7 @@ void TesteFifo::tolerancias()
     QFETCH(double, semHistorico);
     QFETCH(double, resta);
 
-    const ResultadoFifo r = calcularFifo({compra(u"2023-01-01", u"BTC"_s, detida, 1'000), venda(u"2023-02-01", u"BTC"_s, vendida, 2'000)});
+    const ResultadoFifo r = calcularFifo({ compra(u"2023-01-01", u"BTC"_s, detida, 1'000), venda(u"2023-02-01", u"BTC"_s, vendida, 2'000) });
 
     QCOMPARE(r.realizacoes.size(), fatias);
     QCOMPARE(r.realizacoes[0].custo + r.custo(u"BTC"), 1'000.0);
@@ -238,7 +237,7 @@ void TesteFifo::vendaSemHistorico()
         venda(u"2023-06-01T15:00:00Z", u"ETH"_s, 0.5, 900, 2),
     });
 
-    const Realizacao esperada{
+    const Realizacao esperada {
         .ativo = u"ETH"_s,
         .quantidade = 0.5,
         .dataVenda = em(u"2023-06-01T15:00:00Z"),
@@ -248,9 +247,9 @@ void TesteFifo::vendaSemHistorico()
         .isento = false,
         .semHistorico = true,
     };
-    QCOMPARE(r.realizacoes, QList<Realizacao>{esperada});
-    QCOMPARE(r.avisos, QStringList{u"Venda de 0.5 ETH em 01/06/2023 sem compra registada antes: falta histórico (assumido custo 0)."_s});
-    QCOMPARE(ativos(r), QStringList{u"BTC"_s});
+    QCOMPARE(r.realizacoes, QList<Realizacao> { esperada });
+    QCOMPARE(r.avisos, QStringList { u"Venda de 0.5 ETH em 01/06/2023 sem compra registada antes: falta histórico (assumido custo 0)."_s });
+    QCOMPARE(ativos(r), QStringList { u"BTC"_s });
     QCOMPARE(r.quantidade(u"BTC"), 1.0);
 }
 
@@ -272,9 +271,9 @@ void TesteFifo::quantidadeNosAvisos()
     QFETCH(double, quantidade);
     QFETCH(QString, texto);
 
-    const ResultadoFifo r = calcularFifo({venda(u"2024-12-31T23:59:00Z", u"SOL"_s, quantidade, 10)});
+    const ResultadoFifo r = calcularFifo({ venda(u"2024-12-31T23:59:00Z", u"SOL"_s, quantidade, 10) });
 
-    QCOMPARE(r.avisos, QStringList{u"Venda de "_s + texto + u" SOL em 31/12/2024 sem compra registada antes: falta histórico (assumido custo 0)."_s});
+    QCOMPARE(r.avisos, QStringList { u"Venda de "_s + texto + u" SOL em 31/12/2024 sem compra registada antes: falta histórico (assumido custo 0)."_s });
 }
 
 void TesteFifo::trocaCurtaPassaOCusto_data()
@@ -291,13 +290,12 @@ void TesteFifo::trocaCurtaPassaOCusto()
     QFETCH(bool, herdaData);
     QFETCH(QString, dataDoLote);
 
-    const ResultadoFifo r = calcularFifo({compra(u"2023-01-01", u"ETH"_s, 1, 2'000), troca(u"2023-04-11", u"ETH"_s, 1, u"BTC"_s, 0.05, 2'500, 5)},
-                                         herdaData);
+    const ResultadoFifo r = calcularFifo({ compra(u"2023-01-01", u"ETH"_s, 1, 2'000), troca(u"2023-04-11", u"ETH"_s, 1, u"BTC"_s, 0.05, 2'500, 5) }, herdaData);
 
     QVERIFY(r.realizacoes.isEmpty());
     QVERIFY(r.avisos.isEmpty());
-    QCOMPARE(ativos(r), QStringList{u"BTC"_s});
-    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({{u"BTC"_s, 0.05, 2'005, em(dataDoLote), false}}));
+    QCOMPARE(ativos(r), QStringList { u"BTC"_s });
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.05, 2'005, em(dataDoLote), false } }));
 }
 
 void TesteFifo::trocaLongaRealizaIsenta_data()
@@ -314,9 +312,9 @@ void TesteFifo::trocaLongaRealizaIsenta()
 
     Transacao t = troca(u"2024-02-05", u"ETH"_s, 1, u"BTC"_s, 0.05, 2'500, 5);
     t.pais = u"MT"_s;
-    const ResultadoFifo r = calcularFifo({compra(u"2023-01-01", u"ETH"_s, 1, 2'000), t}, herdaData);
+    const ResultadoFifo r = calcularFifo({ compra(u"2023-01-01", u"ETH"_s, 1, 2'000), t }, herdaData);
 
-    const Realizacao esperada{
+    const Realizacao esperada {
         .ativo = u"ETH"_s,
         .quantidade = 1,
         .dataVenda = em(u"2024-02-05"),
@@ -328,22 +326,20 @@ void TesteFifo::trocaLongaRealizaIsenta()
         .semHistorico = false,
         .pais = u"MT"_s,
     };
-    QCOMPARE(r.realizacoes, QList<Realizacao>{esperada});
+    QCOMPARE(r.realizacoes, QList<Realizacao> { esperada });
     QCOMPARE(r.realizacoes[0].diasDetencao(), 400);
-    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({{u"BTC"_s, 0.05, 2'505, em(u"2024-02-05"), false}}));
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.05, 2'505, em(u"2024-02-05"), false } }));
 }
 
 void TesteFifo::trocaSemHistorico()
 {
     // 1 ETH is recorded, 2 are swapped: half the swap carries the cost, the other half only its share of the fee.
-    const ResultadoFifo r = calcularFifo(
-        {compra(u"2023-01-01", u"ETH"_s, 1, 2'000), troca(u"2023-04-11T09:00:00Z", u"ETH"_s, 2, u"btc"_s, 0.1, 5'000, 10)}, true);
+    const ResultadoFifo r
+        = calcularFifo({ compra(u"2023-01-01", u"ETH"_s, 1, 2'000), troca(u"2023-04-11T09:00:00Z", u"ETH"_s, 2, u"btc"_s, 0.1, 5'000, 10) }, true);
 
     QVERIFY(r.realizacoes.isEmpty());
-    QCOMPARE(r.lotesDe(u"BTC"),
-             QList<Lote>({{u"BTC"_s, 0.05, 2'005, em(u"2023-01-01"), false}, {u"BTC"_s, 0.05, 5, em(u"2023-04-11T09:00:00Z"), true}}));
-    QCOMPARE(r.avisos,
-             QStringList{u"Troca de 1 ETH em 11/04/2023 sem compra registada antes: falta histórico (o BTC recebido fica com custo 0)."_s});
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.05, 2'005, em(u"2023-01-01"), false }, { u"BTC"_s, 0.05, 5, em(u"2023-04-11T09:00:00Z"), true } }));
+    QCOMPARE(r.avisos, QStringList { u"Troca de 1 ETH em 11/04/2023 sem compra registada antes: falta histórico (o BTC recebido fica com custo 0)."_s });
 }
 
 void TesteFifo::loteHerdadoFicaAtrasDosMaisAntigos()
@@ -361,7 +357,7 @@ void TesteFifo::loteHerdadoFicaAtrasDosMaisAntigos()
     QCOMPARE(r.realizacoes[0].dataCompra, em(u"2024-05-10"));
     QCOMPARE(r.realizacoes[0].custo, 600.0);
     QVERIFY(!r.realizacoes[0].isento);
-    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({{u"BTC"_s, 0.05, 1'500, em(u"2024-01-15"), false}}));
+    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.05, 1'500, em(u"2024-01-15"), false } }));
 }
 
 void TesteFifo::mapaPelaOrdemDoPrimeiroLote()
@@ -375,22 +371,22 @@ void TesteFifo::mapaPelaOrdemDoPrimeiroLote()
         venda(u"2023-04-01", u"SOL"_s, 10, 200),
     });
 
-    QCOMPARE(ativos(r), QStringList({u"ETH"_s, u"BTC"_s}));
+    QCOMPARE(ativos(r), QStringList({ u"ETH"_s, u"BTC"_s }));
     QCOMPARE(r.quantidade(u"SOL"), 0.0);
     QCOMPARE(r.custo(u"SOL"), 0.0);
     QVERIFY(r.lotesDe(u"SOL").isEmpty());
-    QCOMPARE(r.lotesDe(u"ETH"), QList<Lote>({{u"ETH"_s, 2, 3'000, em(u"2023-03-01"), false}}));
+    QCOMPARE(r.lotesDe(u"ETH"), QList<Lote>({ { u"ETH"_s, 2, 3'000, em(u"2023-03-01"), false } }));
     QCOMPARE(r.quantidade(u"BTC"), 1.0);
 }
 
 void TesteFifo::tickersIgnoramMaiusculas()
 {
-    const ResultadoFifo r = calcularFifo({compra(u"2023-01-01", u"btc"_s, 1, 1'000), venda(u"2023-02-01", u"Btc"_s, 0.25, 300)});
+    const ResultadoFifo r = calcularFifo({ compra(u"2023-01-01", u"btc"_s, 1, 1'000), venda(u"2023-02-01", u"Btc"_s, 0.25, 300) });
 
     QCOMPARE(r.realizacoes.size(), 1);
     QCOMPARE(r.realizacoes[0].ativo, u"BTC"_s);
     QCOMPARE(r.realizacoes[0].custo, 250.0);
-    QCOMPARE(ativos(r), QStringList{u"BTC"_s});
+    QCOMPARE(ativos(r), QStringList { u"BTC"_s });
     QCOMPARE(r.lotesDe(u"BTC")[0].ativo, u"BTC"_s);
 }
 
@@ -400,10 +396,9 @@ void TesteFifo::ordemPorData_data()
     QTest::addColumn<bool>("semHistorico");
 
     const Transacao c = compra(u"2023-05-05T10:00:00Z", u"BTC"_s, 1, 100);
-    QTest::newRow("mesmo instante: a compra listada primeiro") << QList<Transacao>{c, venda(u"2023-05-05T10:00:00Z", u"BTC"_s, 1, 200)} << false;
-    QTest::newRow("mesmo instante: a venda listada primeiro") << QList<Transacao>{venda(u"2023-05-05T10:00:00Z", u"BTC"_s, 1, 200), c} << true;
-    QTest::newRow("venda listada antes da compra mas posterior")
-        << QList<Transacao>{venda(u"2023-05-05T10:00:00.000001Z", u"BTC"_s, 1, 200), c} << false;
+    QTest::newRow("mesmo instante: a compra listada primeiro") << QList<Transacao> { c, venda(u"2023-05-05T10:00:00Z", u"BTC"_s, 1, 200) } << false;
+    QTest::newRow("mesmo instante: a venda listada primeiro") << QList<Transacao> { venda(u"2023-05-05T10:00:00Z", u"BTC"_s, 1, 200), c } << true;
+    QTest::newRow("venda listada antes da compra mas posterior") << QList<Transacao> { venda(u"2023-05-05T10:00:00.000001Z", u"BTC"_s, 1, 200), c } << false;
 }
 
 void TesteFifo::ordemPorData()

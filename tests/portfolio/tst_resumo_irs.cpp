@@ -60,13 +60,12 @@ void TesteResumoIrs::figurasDoAno_data()
     QTest::addColumn<double>("resultadoIsento");
     QTest::addColumn<double>("imposto");
 
-    QTest::newRow("ganho e perda tributáveis") << QList<Realizacao>{fatia(1'000, false), fatia(-300, false)} << 1'000.0 << -300.0 << 700.0 << 0.0
-                                               << 196.0;
-    QTest::newRow("só perdas: sem imposto") << QList<Realizacao>{fatia(-120.5, false), fatia(-30, false)} << 0.0 << -150.5 << -150.5 << 0.0 << 0.0;
-    QTest::newRow("isentas ficam fora do saldo")
-        << QList<Realizacao>{fatia(5'000, true), fatia(250, false), fatia(-800, true)} << 250.0 << 0.0 << 250.0 << 4'200.0 << 70.0;
-    QTest::newRow("perda isenta só baixa o resultado isento") << QList<Realizacao>{fatia(-40, true)} << 0.0 << 0.0 << 0.0 << -40.0 << 0.0;
-    QTest::newRow("ano sem vendas") << QList<Realizacao>{} << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("ganho e perda tributáveis") << QList<Realizacao> { fatia(1'000, false), fatia(-300, false) } << 1'000.0 << -300.0 << 700.0 << 0.0 << 196.0;
+    QTest::newRow("só perdas: sem imposto") << QList<Realizacao> { fatia(-120.5, false), fatia(-30, false) } << 0.0 << -150.5 << -150.5 << 0.0 << 0.0;
+    QTest::newRow("isentas ficam fora do saldo") << QList<Realizacao> { fatia(5'000, true), fatia(250, false), fatia(-800, true) } << 250.0 << 0.0 << 250.0
+                                                 << 4'200.0 << 70.0;
+    QTest::newRow("perda isenta só baixa o resultado isento") << QList<Realizacao> { fatia(-40, true) } << 0.0 << 0.0 << 0.0 << -40.0 << 0.0;
+    QTest::newRow("ano sem vendas") << QList<Realizacao> {} << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
 }
 
 void TesteResumoIrs::figurasDoAno()
@@ -78,7 +77,7 @@ void TesteResumoIrs::figurasDoAno()
     QFETCH(double, resultadoIsento);
     QFETCH(double, imposto);
 
-    const ResumoAno resumo = ResultadoFifo{.realizacoes = fatias}.ano(2024);
+    const ResumoAno resumo = ResultadoFifo { .realizacoes = fatias }.ano(2024);
 
     QCOMPARE(resumo.ano, 2024);
     QCOMPARE(resumo.tributaveis.size() + resumo.isentas.size(), fatias.size());
@@ -124,11 +123,11 @@ void TesteResumoIrs::anosPelaDataDeVendaUtc()
     primeiroDe2025.dataVenda = em(u"2025-01-01T00:00:00Z");
     Realizacao meioDe2023 = fatia(3, false);
     meioDe2023.dataVenda = em(u"2023-06-15T00:00:00+02:00");
-    const ResultadoFifo r{.realizacoes = {ultimoInstante2023, primeiroDe2025, meioDe2023}};
+    const ResultadoFifo r { .realizacoes = { ultimoInstante2023, primeiroDe2025, meioDe2023 } };
 
-    QCOMPARE(r.anos(), QList<int>({2025, 2023}));
-    QCOMPARE(r.ano(2023).tributaveis, QList<Realizacao>({ultimoInstante2023, meioDe2023}));
-    QCOMPARE(r.ano(2025).isentas, QList<Realizacao>{primeiroDe2025});
+    QCOMPARE(r.anos(), QList<int>({ 2025, 2023 }));
+    QCOMPARE(r.ano(2023).tributaveis, QList<Realizacao>({ ultimoInstante2023, meioDe2023 }));
+    QCOMPARE(r.ano(2025).isentas, QList<Realizacao> { primeiroDe2025 });
     QVERIFY(r.ano(2024).tributaveis.isEmpty());
     QVERIFY(r.ano(2024).isentas.isEmpty());
     QVERIFY(ResultadoFifo().anos().isEmpty());
@@ -136,7 +135,7 @@ void TesteResumoIrs::anosPelaDataDeVendaUtc()
 
 void TesteResumoIrs::relatorio()
 {
-    const Realizacao trocaIsenta{
+    const Realizacao trocaIsenta {
         .ativo = u"ETH"_s,
         .quantidade = 2,
         .dataVenda = em(u"2024-02-05T10:00:00Z"),
@@ -148,7 +147,7 @@ void TesteResumoIrs::relatorio()
         .semHistorico = false,
         .pais = u"MT"_s,
     };
-    const Realizacao semCompra{
+    const Realizacao semCompra {
         .ativo = u"PEPE"_s,
         .quantidade = 0.00000005,
         .dataVenda = em(u"2024-03-09T08:00:00Z"),
@@ -161,7 +160,7 @@ void TesteResumoIrs::relatorio()
         .pais = u"PT"_s,
     };
     // Exact binary fractions on the half cent: they round away from zero on both sides.
-    const Realizacao meiosCentimos{
+    const Realizacao meiosCentimos {
         .ativo = u"BTC"_s,
         .quantidade = 0.5,
         .dataVenda = em(u"2024-12-31T23:59:59Z"),
@@ -173,17 +172,17 @@ void TesteResumoIrs::relatorio()
         .semHistorico = false,
         .pais = QString(),
     };
-    const ResumoAno resumo = ResultadoFifo{.realizacoes = {trocaIsenta, semCompra, meiosCentimos}}.ano(2024);
+    const ResumoAno resumo = ResultadoFifo { .realizacoes = { trocaIsenta, semCompra, meiosCentimos } }.ano(2024);
 
     QCOMPARE(relatorioCsv(resumo),
-             u"anexo_quadro;ativo;quantidade;pais_contraparte;data_realizacao;valor_realizacao_eur;data_aquisicao;valor_aquisicao_eur;"
-             "resultado_eur;dias_detencao;notas\n"
-             "Anexo G · quadro 18A;PEPE;5e-8;PT;09/03/2024;0,00;09/03/2024;0,00;0,00;0;sem compra registada (custo 0), comissoes incluidas nos valores\n"
-             "Anexo G q.18A (PT) ou J q.9.4A (estrangeiro);BTC;0,5;;31/12/2024;1000,13;01/07/2024;1000,25;-0,13;183;comissoes incluidas nos valores\n"
-             "Anexo G1 · quadro 7;ETH;2,0;MT;05/02/2024;5000,00;01/01/2023;4000,00;1000,00;400;troca cripto-cripto, comissoes incluidas nos valores\n"_s);
-    QCOMPARE(relatorioCsv(ResumoAno{.ano = 2020}),
-             u"anexo_quadro;ativo;quantidade;pais_contraparte;data_realizacao;valor_realizacao_eur;data_aquisicao;valor_aquisicao_eur;"
-             "resultado_eur;dias_detencao;notas\n"_s);
+        u"anexo_quadro;ativo;quantidade;pais_contraparte;data_realizacao;valor_realizacao_eur;data_aquisicao;valor_aquisicao_eur;"
+        "resultado_eur;dias_detencao;notas\n"
+        "Anexo G · quadro 18A;PEPE;5e-8;PT;09/03/2024;0,00;09/03/2024;0,00;0,00;0;sem compra registada (custo 0), comissoes incluidas nos valores\n"
+        "Anexo G q.18A (PT) ou J q.9.4A (estrangeiro);BTC;0,5;;31/12/2024;1000,13;01/07/2024;1000,25;-0,13;183;comissoes incluidas nos valores\n"
+        "Anexo G1 · quadro 7;ETH;2,0;MT;05/02/2024;5000,00;01/01/2023;4000,00;1000,00;400;troca cripto-cripto, comissoes incluidas nos valores\n"_s);
+    QCOMPARE(relatorioCsv(ResumoAno { .ano = 2020 }),
+        u"anexo_quadro;ativo;quantidade;pais_contraparte;data_realizacao;valor_realizacao_eur;data_aquisicao;valor_aquisicao_eur;"
+        "resultado_eur;dias_detencao;notas\n"_s);
 }
 
 QTEST_GUILESS_MAIN(TesteResumoIrs)

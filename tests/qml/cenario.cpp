@@ -1,6 +1,54 @@
 #include "cenario.h"
 
+#include "abridor_gravador.h"
+#include "pacote_atrasado.h"
+#include "util/plataforma.h"
+
 using namespace Qt::StringLiterals;
+
+namespace
+{
+struct Servicos {
+    AbridorGravador links;
+    PacoteAtrasado pacote;
+};
+
+Servicos &servicos()
+{
+    static Servicos instalados;
+    return instalados;
+}
+}
+
+void Cenario::instalar()
+{
+    plataforma().links = &servicos().links;
+    plataforma().pacote = &servicos().pacote;
+}
+
+void Cenario::repor()
+{
+    servicos().links = {};
+    servicos().pacote.atraso = {};
+}
+
+void Cenario::aceitarLinks(bool aceita)
+{
+    servicos().links.aceita = aceita;
+}
+
+QStringList Cenario::linksPedidos()
+{
+    QStringList links;
+    for (const auto &link : servicos().links.pedidos)
+        links.append(link.toString(QUrl::FullyEncoded));
+    return links;
+}
+
+void Cenario::atrasarPacote(int milissegundos)
+{
+    servicos().pacote.atraso = std::chrono::milliseconds(milissegundos);
+}
 
 Modulo Cenario::moduloSemEcra(int fase)
 {

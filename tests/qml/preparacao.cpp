@@ -1,4 +1,5 @@
 #include "ambiente.h"
+#include "cenario.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -10,6 +11,7 @@ class Preparacao : public QObject
     Q_OBJECT
 
 public Q_SLOTS:
+    void applicationAvailable() { Cenario::instalar(); }
     void qmlEngineAvailable(QQmlEngine *motor) { App::prepararAmbiente(*motor); }
 };
 

@@ -1,0 +1,215 @@
+#include "portfolio/comando_irs.h"
+
+#include "portfolio/csv_import.h"
+#include "portfolio/documento.h"
+#include "portfolio/escritor_json.h"
+#include "portfolio/fifo.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr auto uso = "Uso: quelvara-irs FICHEIRO [--herda-data] [--ano N --csv]\n"
+                     "  FICHEIRO      portfolio.json, ou um CSV de transações quando o nome acaba em .csv\n"
+                     "  --herda-data  numa troca com menos de 365 dias, manter a data da compra original\n"
+                     "  --ano N --csv escrever o relatório CSV do IRS do ano N em vez do resultado em JSON\n";
+
+struct Pedido {
+    QString ficheiro;
+    bool herdaData = false;
+    std::optional<int> ano;
+    bool csv = false;
+};
+
+struct ErroUso {
+    QString mensagem;
+};
+
+Pedido lerArgumentos(const QStringList &argumentos)
+{
+    Pedido pedido;
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString &a = argumentos[i];
+        if (a == u"--herda-data") {
+            pedido.herdaData = true;
+        } else if (a == u"--csv") {
+            pedido.csv = true;
+        } else if (a == u"--ano") {
+            bool ok = false;
+            const int ano = i + 1 < argumentos.size() ? argumentos[i + 1].toInt(&ok) : 0;
+            if (!ok)
+                throw ErroUso { u"--ano precisa de um ano, por exemplo --ano 2024."_s };
+            pedido.ano = ano;
+            ++i;
+        } else if (a.startsWith(u'-') && a.size() > 1) {
+            throw ErroUso { u"Opção desconhecida: %1"_s.arg(a) };
+        } else if (pedido.ficheiro.isEmpty()) {
+            pedido.ficheiro = a;
+        } else {
+            throw ErroUso { u"Só se lê um ficheiro de cada vez."_s };
+        }
+    }
+    if (pedido.ficheiro.isEmpty())
+        throw ErroUso { u"Falta o ficheiro."_s };
+    if (pedido.csv != pedido.ano.has_value())
+        throw ErroUso { u"--ano e --csv usam-se juntos."_s };
+    return pedido;
+}
+
+std::string utf8(const QString &texto)
+{
+    return texto.toStdString();
+}
+
+QByteArray lerFicheiro(const QString &caminho)
+{
+    QFile ficheiro(caminho);
+    if (!ficheiro.open(QIODevice::ReadOnly))
+        throw ErroDados(u"Não foi possível ler %1: %2"_s.arg(caminho, ficheiro.errorString()));
+    return ficheiro.readAll();
+}
+
+/** The transactions and the swap-date setting of the file; CSV line errors are told on `erros` and skipped. */
+std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ostream &erros)
+{
+    const QByteArray bytes = lerFicheiro(caminho);
+    if (!caminho.endsWith(u".csv"_s, Qt::CaseInsensitive)) {
+        DocumentoPortfolio documento = lerPortfolio(bytes);
+        return { std::move(documento.transacoes), documento.trocaHerdaData };
+    }
+    // The identifiers never leave this process, so a counter serves.
+    ResultadoCsv csv = lerCsv(QString::fromUtf8(bytes), [n = 0]() mutable { return QString::number(++n); });
+    // Line messages start with their line number; any other message is about the whole file.
+    if (!csv.erros.isEmpty() && !csv.erros.first().startsWith(u"Linha "_s))
+        throw ErroDados(csv.erros.first());
+    for (const QString &erro : std::as_const(csv.erros))
+        erros << utf8(erro) << '\n';
+    return { std::move(csv.transacoes), false };
+}
+
+void escrever(EscritorJson &json, const Realizacao &r)
+{
+    json.abrirObjeto();
+    json.chave("ativo");
+    json.valor(r.ativo);
+    json.chave("quantidade");
+    json.valor(r.quantidade);
+    json.chave("dataVenda");
+    json.valor(r.dataVenda.isoUtc());
+    json.chave("valorVenda");
+    json.valor(r.valorVenda);
+    json.chave("dataCompra");
+    json.valor(r.dataCompra.isoUtc());
+    json.chave("custo");
+    json.valor(r.custo);
+    json.chave("isento");
+    json.valor(r.isento);
+    json.chave("troca");
+    json.valor(r.troca);
+    json.chave("semHistorico");
+    json.valor(r.semHistorico);
+    json.chave("pais");
+    json.valor(r.pais);
+    json.chave("anexo");
+    json.valor(anexoDe(r));
+    json.fecharObjeto();
+}
+
+void escrever(EscritorJson &json, const Lote &l)
+{
+    json.abrirObjeto();
+    json.chave("quantidade");
+    json.valor(l.quantidade);
+    json.chave("custo");
+    json.valor(l.custo);
+    json.chave("data");
+    json.valor(l.data.isoUtc());
+    json.chave("semHistorico");
+    json.valor(l.semHistorico);
+    json.fecharObjeto();
+}
+
+void escrever(EscritorJson &json, const ResumoAno &resumo)
+{
+    json.abrirObjeto();
+    json.chave("ano");
+    json.valor(resumo.ano);
+    json.chave("ganhos");
+    json.valor(resumo.ganhos());
+    json.chave("perdas");
+    json.valor(resumo.perdas());
+    json.chave("saldo");
+    json.valor(resumo.saldo());
+    json.chave("resultadoIsento");
+    json.valor(resumo.resultadoIsento());
+    json.chave("impostoTaxaAutonoma");
+    json.valor(resumo.impostoTaxaAutonoma());
+    json.fecharObjeto();
+}
+
+void escrever(EscritorJson &json, const QString &texto)
+{
+    json.valor(texto);
+}
+
+template<typename Lista>
+void escreverLista(EscritorJson &json, const Lista &lista)
+{
+    json.abrirLista();
+    for (const auto &elemento : lista)
+        escrever(json, elemento);
+    json.fecharLista();
+}
+
+void escreverJson(std::ostream &saida, const ResultadoFifo &r)
+{
+    EscritorJson json(saida);
+    json.abrirObjeto();
+    json.chave("realizacoes");
+    escreverLista(json, r.realizacoes);
+    json.chave("avisos");
+    escreverLista(json, r.avisos);
+    json.chave("lotes");
+    json.abrirObjeto();
+    for (const LotesAtivo &l : r.lotes) {
+        json.chave(l.ativo);
+        escreverLista(json, l.lotes);
+    }
+    json.fecharObjeto();
+    json.chave("anos");
+    json.abrirLista();
+    for (const int ano : r.anos())
+        escrever(json, r.ano(ano));
+    json.fecharLista();
+    json.fecharObjeto();
+    json.despejar();
+    saida << '\n';
+}
+
+} // namespace
+
+int executarComandoIrs(const QStringList &argumentos, std::ostream &saida, std::ostream &erros)
+{
+    try {
+        const Pedido pedido = lerArgumentos(argumentos);
+        const auto [transacoes, herdaData] = lerTransacoes(pedido.ficheiro, erros);
+        const ResultadoFifo resultado = calcularFifo(transacoes, pedido.herdaData || herdaData);
+        if (pedido.csv)
+            saida << utf8(relatorioCsv(resultado.ano(*pedido.ano)));
+        else
+            escreverJson(saida, resultado);
+        saida.flush();
+        return saida ? 0 : 1;
+    } catch (const ErroUso &e) {
+        erros << utf8(e.mensagem) << '\n' << uso;
+    } catch (const ErroDados &e) {
+        erros << utf8(e.mensagem()) << '\n';
+    }
+    return 1;
+}

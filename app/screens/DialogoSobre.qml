@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Quelvara
+
+// The about dialog: product, version, what the tools are not, the maker's links, and the licences.
+Dialog {
+    id: root
+
+    required property Sobre sobre
+
+    signal verLicencas()
+
+    objectName: "dialogoSobre"
+    x: (parent.width - width) / 2
+    y: (parent.height - height) / 2
+    width: Math.min(400, parent.width - 32)
+    modal: true
+    padding: 24
+
+    background: Rectangle {
+        color: Tema.cartao
+        radius: 28
+    }
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.6)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            spacing: 16
+
+            MarcaBitcoin {
+                implicitWidth: 40
+                implicitHeight: 40
+                tamanhoSinal: 24
+            }
+            ColumnLayout {
+                spacing: 2
+
+                Label {
+                    text: "Quelvara"
+                    font.pixelSize: 20
+                    font.weight: Font.Medium
+                }
+                Label {
+                    objectName: "versao"
+                    text: root.sobre.linhaVersao
+                    color: Tema.cinza
+                    font.pixelSize: 14
+                }
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            text: "Ferramentas informativas e educativas. Não é aconselhamento financeiro nem fiscal."
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+        }
+        Item {
+            implicitHeight: 12
+        }
+        Repeater {
+            objectName: "links"
+            model: [
+                {icone: "privacy_tip", texto: "Política de privacidade", link: Links.privacidade},
+                {icone: "mail", texto: "Suporte: " + Links.emailSuporte, link: root.sobre.linkSuporte},
+                {icone: "language", texto: "Site Brisolt", link: Links.site},
+                {icone: "play_circle", texto: "Canal YouTube", link: Links.youtube},
+                {icone: "forum", texto: "Comunidade no Discord", link: Links.discord}
+            ]
+
+            delegate: ItemDelegate {
+                id: linha
+
+                required property var modelData
+
+                Layout.fillWidth: true
+                leftPadding: 0
+                topPadding: 6
+                bottomPadding: 6
+                contentItem: RowLayout {
+                    spacing: 16
+
+                    Icone {
+                        nome: linha.modelData.icone
+                        color: Tema.laranja
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: linha.modelData.texto
+                        font.pixelSize: 14
+                        elide: Text.ElideRight
+                    }
+                }
+                // From here an unopened link shows nothing: the row stays as it was.
+                onClicked: Links.abrir(linha.modelData.link)
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        Material.background: "transparent"
+
+        Button {
+            objectName: "verLicencas"
+            text: "Ver licenças"
+            flat: true
+            onClicked: {
+                root.close();
+                root.verLicencas();
+            }
+        }
+        Button {
+            text: "Fechar"
+            flat: true
+            onClicked: root.close()
+        }
+    }
+}

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import Quelvara
+
+// The components the app ships, each with its licence; a row opens the licence's text.
+Ecra {
+    id: root
+
+    titulo: "Licenças"
+
+    ListView {
+        objectName: "componentes"
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+        clip: true
+        model: Licencas.componentes
+
+        delegate: Cartao {
+            id: linha
+
+            required property componente modelData
+            property bool aberta: false
+
+            width: ListView.view.width
+
+            Column {
+                width: parent.width
+                spacing: 4
+
+                Label {
+                    text: linha.modelData.nome + "  " + linha.modelData.versao
+                    font.pixelSize: 15
+                    font.bold: true
+                }
+                Label {
+                    text: linha.modelData.licenca + " · " + linha.modelData.titulares
+                    color: Tema.cinza
+                    font.pixelSize: 12
+                }
+                Button {
+                    flat: true
+                    text: linha.aberta ? "Esconder a licença" : "Ver a licença"
+                    onClicked: linha.aberta = !linha.aberta
+                }
+                Label {
+                    visible: linha.aberta
+                    width: parent.width
+                    text: linha.aberta ? Licencas.texto(linha.modelData.licenca) : ""
+                    color: Tema.cinza
+                    font.pixelSize: 11
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,98 @@
+#include "util/definicoes.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Linha {
+    Definicao definicao;
+    const char16_t *chave;
+    const char16_t *omissao;
+};
+
+// One row per Definicao, in the order of the enum.
+constexpr std::array<Linha, static_cast<std::size_t>(Definicao::Quantas)> tabela{{
+    {Definicao::BinanceDados, u"binance_dados", u"https://api.binance.com"},
+    {Definicao::BinanceConta, u"binance_conta", u"https://api.binance.com"},
+    {Definicao::SiteBrisolt, u"site_brisolt", u"https://brisolt.pt"},
+    {Definicao::CanalYoutube, u"canal_youtube", u"https://www.youtube.com/@brisolt"},
+    {Definicao::ConviteDiscord, u"convite_discord", u"https://discord.gg/brisolt"},
+    {Definicao::PrivacidadeQuelvara, u"privacidade_quelvara", u"https://brisolt.pt/quelvara/privacidade"},
+    {Definicao::EmailSuporte, u"email_suporte", u"suporte@brisolt.pt"},
+}};
+
+constexpr bool tabelaCompleta()
+{
+    for (std::size_t i = 0; i < tabela.size(); ++i)
+        if (static_cast<std::size_t>(tabela[i].definicao) != i || tabela[i].chave == nullptr || tabela[i].omissao == nullptr)
+            return false;
+    return true;
+}
+static_assert(tabelaCompleta(), "each Definicao needs its row, in enum order");
+
+const Linha &linha(Definicao definicao)
+{
+    return tabela[static_cast<std::size_t>(definicao)];
+}
+
+// A missing, unreadable or malformed file leaves every default in force; keys we do not know and values that are
+// not texts are skipped, so one file can serve several versions of the app.
+QHash<QString, QString> lerSubstituicoes()
+{
+    const QString caminho = qEnvironmentVariable("QUELVARA_DEFINICOES");
+    if (caminho.isEmpty())
+        return {};
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    const auto json = nlohmann::json::parse(arquivo.readAll().toStdString(), nullptr, false);
+    if (!json.is_object())
+        return {};
+    QHash<QString, QString> substituicoes;
+    for (const auto &[chave, valor] : json.items())
+        if (valor.is_string())
+            substituicoes.insert(QString::fromStdString(chave), QString::fromStdString(valor.get<std::string>()));
+    return substituicoes;
+}
+
+QHash<QString, QString> &substituicoes()
+{
+    static QHash<QString, QString> lidas = lerSubstituicoes();
+    return lidas;
+}
+
+} // namespace
+
+namespace Definicoes {
+
+QString chave(Definicao definicao)
+{
+    return QString::fromUtf16(linha(definicao).chave);
+}
+
+QString valor(Definicao definicao)
+{
+    return substituicoes().value(chave(definicao), QString::fromUtf16(linha(definicao).omissao));
+}
+
+QUrl endereco(Definicao definicao, QStringView caminho)
+{
+    QString base = valor(definicao);
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return QUrl(base.append(caminho));
+}
+
+void recarregar()
+{
+    substituicoes() = lerSubstituicoes();
+}
+
+} // namespace Definicoes

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+/**
+ * Every outside host and link the app reaches. Each has its real default (definicoes.cpp); a JSON object in the
+ * file named by the environment variable QUELVARA_DEFINICOES overrides any of them by key, so tests and a user
+ * behind a mirror can point the app elsewhere without rebuilding.
+ *
+ * To add one: a value above Quantas here and its row, in the same place, in the table of definicoes.cpp.
+ */
+enum class Definicao {
+    BinanceDados, ///< Binance public market data (scheme and host, no /api/v3)
+    BinanceConta, ///< Binance signed, read-only account API
+    SiteBrisolt, ///< the maker's website
+    CanalYoutube, ///< the maker's video channel
+    ConviteDiscord, ///< invite to the maker's chat community
+    PrivacidadeQuelvara, ///< the maker's privacy page for this product
+    EmailSuporte, ///< support e-mail address (no mailto:)
+    Quantas
+};
+
+namespace Definicoes {
+
+/// The key that names the setting in the override file.
+[[nodiscard]] QString chave(Definicao definicao);
+/// The value in force: the override when the file gives one, else the default.
+[[nodiscard]] QString valor(Definicao definicao);
+/// The value with a path appended, e.g. endereco(Definicao::BinanceDados, u"/api/v3/ticker/price").
+[[nodiscard]] QUrl endereco(Definicao definicao, QStringView caminho);
+/// Reads the override file again (it is read once, on first use).
+void recarregar();
+
+} // namespace Definicoes

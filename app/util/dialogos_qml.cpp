@@ -1,0 +1,48 @@
+#include "util/dialogos_qml.h"
+
+#include "util/pedido_ficheiro.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QStandardPaths>
+
+#include <QCoroSignal>
+
+using namespace Qt::StringLiterals;
+
+DialogosFicheiroQml::DialogosFicheiroQml(QQuickWindow &janela)
+    : m_janela(&janela)
+{
+}
+
+QCoro::Task<std::optional<QString>> DialogosFicheiroQml::escolher(Escolha escolha)
+{
+    if (!m_janela)
+        co_return std::nullopt;
+    QQmlEngine *motor = qmlEngine(m_janela);
+    if (!motor)
+        throw std::logic_error("a janela dos diálogos de ficheiros não vem do QML");
+
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto *pedido = new PedidoFicheiro(escolha.guardar, escolha.extensoes, pasta, escolha.nomeSugerido);
+    QQmlComponent componente(motor, QUrl(u"qrc:/qt/qml/Quelvara/util/EscolhaFicheiro.qml"_s));
+    QObject *dialogo = componente.createWithInitialProperties(
+        {{u"pedido"_s, QVariant::fromValue(pedido)}, {u"parentWindow"_s, QVariant::fromValue<QWindow *>(m_janela)}});
+    if (!dialogo) {
+        delete pedido;
+        throw std::runtime_error(componente.errorString().toStdString());
+    }
+    // The window owns the open dialog, which owns its question: closing the app with a dialog open leaks nothing.
+    // An empty selected file is refused with a warning, so only a proposed name is set.
+    if (!pedido->ficheiroSugerido().isEmpty())
+        dialogo->setProperty("selectedFile", pedido->ficheiroSugerido());
+    pedido->setParent(dialogo);
+    dialogo->setParent(m_janela);
+    QMetaObject::invokeMethod(dialogo, "open");
+
+    co_await qCoro(pedido, &PedidoFicheiro::respondido);
+    const auto resposta = pedido->resposta();
+    // We are inside the dialog's own signal handler: it may only go once that has returned.
+    dialogo->deleteLater();
+    co_return resposta;
+}

@@ -1,0 +1,6 @@
+#include "util/notificador.h"
+
+ErroNotificacao::ErroNotificacao(const QString &detalhe)
+    : std::runtime_error(detalhe.toStdString())
+{
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+/** One question to the file dialog of EscolhaFicheiro.qml: what to show, and the user's answer once given. */
+class PedidoFicheiro : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Criado pelos diálogos de ficheiros")
+    Q_PROPERTY(bool guardar READ guardar CONSTANT)
+    Q_PROPERTY(QString titulo READ titulo CONSTANT)
+    Q_PROPERTY(QStringList filtros READ filtros CONSTANT)
+    Q_PROPERTY(QUrl pasta READ pasta CONSTANT)
+    Q_PROPERTY(QUrl ficheiroSugerido READ ficheiroSugerido CONSTANT)
+
+public:
+    /// `pasta` is where the dialog opens; a save dialog proposes `nomeSugerido` in it.
+    PedidoFicheiro(bool guardar, const QStringList &extensoes, const QString &pasta, const QString &nomeSugerido);
+
+    [[nodiscard]] bool guardar() const { return m_guardar; }
+    [[nodiscard]] QString titulo() const;
+    [[nodiscard]] QStringList filtros() const { return m_filtros; }
+    [[nodiscard]] QUrl pasta() const { return m_pasta; }
+    [[nodiscard]] QUrl ficheiroSugerido() const { return m_ficheiroSugerido; }
+
+    /// The chosen file's local path, once answered; nothing when cancelled.
+    [[nodiscard]] std::optional<QString> resposta() const { return m_resposta; }
+
+    Q_INVOKABLE void escolher(const QUrl &ficheiro);
+    Q_INVOKABLE void cancelar();
+
+Q_SIGNALS:
+    void respondido();
+
+private:
+    bool m_guardar;
+    QStringList m_filtros;
+    QUrl m_pasta;
+    QUrl m_ficheiroSugerido;
+    std::optional<QString> m_resposta;
+};

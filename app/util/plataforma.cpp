@@ -1,0 +1,7 @@
+#include "util/plataforma.h"
+
+Plataforma &plataforma()
+{
+    static Plataforma instalada;
+    return instalada;
+}

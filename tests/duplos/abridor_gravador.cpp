@@ -1,0 +1,7 @@
+#include "abridor_gravador.h"
+
+bool AbridorGravador::abrir(const QUrl &link)
+{
+    pedidos.append(link);
+    return aceita;
+}

@@ -1,0 +1,187 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace
+{
+
+struct Execucao {
+    int codigo = -1;
+    QByteArray saida;
+    QByteArray erros;
+};
+
+Execucao executar(const QStringList &argumentos)
+{
+    QProcess processo;
+    processo.start(QStringLiteral(QUELVARA_IRS), argumentos);
+    if (!processo.waitForFinished(60'000) || processo.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { processo.exitCode(), processo.readAllStandardOutput(), processo.readAllStandardError() };
+}
+
+QString dados(const QString &nome)
+{
+    return QFINDTESTDATA(u"dados/"_s + nome);
+}
+
+QByteArray ler(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/** Key order and number forms are part of the output, so both sides are compared as re-indented text. */
+bool mesmoJson(const QByteArray &obtido, const QString &esperado)
+{
+    const std::string a = Json::parse(obtido.toStdString(), nullptr, false).dump(2);
+    const std::string b = Json::parse(ler(esperado).toStdString()).dump(2);
+    if (a == b)
+        return true;
+    QFile falha(esperado + u".fail"_s);
+    if (falha.open(QIODevice::WriteOnly))
+        falha.write(QByteArray::fromStdString(a));
+    qInfo("diferente de %s: escrito %s.fail", qPrintable(esperado), qPrintable(esperado));
+    return false;
+}
+
+} // namespace
+
+class TesteComandoIrs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resultadoDoPortfolio_data();
+    void resultadoDoPortfolio();
+    void definicaoGuardadaNoPortfolio();
+    void relatorioDoAno();
+    void transacoesEmCsv();
+    void falhas_data();
+    void falhas();
+
+private:
+    QTemporaryDir m_pasta;
+};
+
+void TesteComandoIrs::resultadoDoPortfolio_data()
+{
+    QTest::addColumn<QStringList>("opcoes");
+    QTest::addColumn<QString>("esperado");
+
+    QTest::newRow("contagem recomeça na troca") << QStringList() << u"irs-esperado.json"_s;
+    QTest::newRow("--herda-data") << QStringList { u"--herda-data"_s } << u"irs-herda-esperado.json"_s;
+}
+
+void TesteComandoIrs::resultadoDoPortfolio()
+{
+    QFETCH(QStringList, opcoes);
+    QFETCH(QString, esperado);
+
+    const Execucao e = executar(QStringList { dados(u"portfolio.json"_s) } + opcoes);
+
+    QCOMPARE(e.codigo, 0);
+    QCOMPARE(e.erros, QByteArray());
+    QVERIFY(mesmoJson(e.saida, dados(esperado)));
+}
+
+void TesteComandoIrs::definicaoGuardadaNoPortfolio()
+{
+    Json documento = Json::parse(ler(dados(u"portfolio.json"_s)).toStdString());
+    documento["trocaHerdaData"] = true;
+    const QString caminho = m_pasta.filePath(u"herda.json"_s);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(documento.dump()));
+    f.close();
+
+    const Execucao e = executar({ caminho });
+
+    QCOMPARE(e.codigo, 0);
+    QVERIFY(mesmoJson(e.saida, dados(u"irs-herda-esperado.json"_s)));
+}
+
+void TesteComandoIrs::relatorioDoAno()
+{
+    const Execucao e = executar({ dados(u"portfolio.json"_s), u"--ano"_s, u"2025"_s, u"--csv"_s });
+
+    QCOMPARE(e.codigo, 0);
+    QCOMPARE(e.erros, QByteArray());
+    QCOMPARE(QString::fromUtf8(e.saida),
+        u"anexo_quadro;ativo;quantidade;pais_contraparte;data_realizacao;valor_realizacao_eur;data_aquisicao;valor_aquisicao_eur;"
+        "resultado_eur;dias_detencao;notas\n"
+        "Anexo J · quadro 9.4A;BTC;0,009999999999999998;MT;01/03/2025;750,00;01/03/2025;0,00;750,00;0;sem compra registada (custo 0), comissoes incluidas nos "
+        "valores\n"
+        "Anexo G1 · quadro 7;BTC;0,030000000000000002;MT;01/03/2025;2250,00;11/04/2023;1203,00;1047,00;690;comissoes incluidas nos valores\n"_s);
+}
+
+void TesteComandoIrs::transacoesEmCsv()
+{
+    const Execucao e = executar({ dados(u"transacoes.csv"_s) });
+
+    QCOMPARE(e.codigo, 0);
+    QCOMPARE(QString::fromUtf8(e.erros), u"Linha 3: data inválida.\n"_s);
+    const Json r = Json::parse(e.saida.toStdString());
+    QCOMPARE(r["realizacoes"].size(), 1u);
+    QCOMPARE(r["realizacoes"][0]["custo"].get<double>(), 160.4);
+    QCOMPARE(r["realizacoes"][0]["valorVenda"].get<double>(), 249.5);
+    QCOMPARE(r["realizacoes"][0]["anexo"].get<std::string>(), "Anexo G · quadro 18A");
+    QCOMPARE(r["lotes"].dump(),
+        R"({"BTC":[{"quantidade":0.006,"custo":240.6,"data":"2024-01-15T10:30:00.000Z","semHistorico":false}],)"
+        R"("ETH":[{"quantidade":0.001,"custo":3.0,"data":"2024-06-20T00:00:00.000Z","semHistorico":false}]})");
+}
+
+void TesteComandoIrs::falhas_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QString>("mensagem");
+
+    const QString json = u"portfolio.json"_s;
+    const QString csv = u"transacoes.csv"_s;
+    QTest::newRow("ficheiro inexistente") << QStringList { u"nao-existe.json"_s } << QByteArray() << u"Não foi possível ler"_s;
+    QTest::newRow("portefólio danificado") << QStringList { json } << QByteArray("{\"versao\":1,") << u"O ficheiro do portefólio está danificado"_s;
+    QTest::newRow("transação ilegível") << QStringList { json }
+                                        << QByteArray(R"({"transacoes":[{"id":"x","data":"ontem","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1}]})")
+                                        << u"Transação ilegível: data inválida \"ontem\"."_s;
+    QTest::newRow("CSV vazio") << QStringList { csv } << QByteArray("\n  \n") << u"O ficheiro está vazio."_s;
+    QTest::newRow("CSV sem coluna") << QStringList { csv } << QByteArray("data;tipo;ativo;quantidade\n2024-01-01;compra;BTC;1\n")
+                                    << u"Falta a coluna \"valor_eur\"."_s;
+    QTest::newRow("sem ficheiro") << QStringList() << QByteArray() << u"Falta o ficheiro."_s;
+    QTest::newRow("--csv sem --ano") << QStringList { json, u"--csv"_s } << QByteArray("{}") << u"--ano e --csv usam-se juntos."_s;
+    QTest::newRow("ano que não é número") << QStringList { json, u"--ano"_s, u"dois"_s, u"--csv"_s } << QByteArray("{}") << u"--ano precisa de um ano"_s;
+    QTest::newRow("opção desconhecida") << QStringList { json, u"--todos"_s } << QByteArray("{}") << u"Opção desconhecida: --todos"_s;
+}
+
+void TesteComandoIrs::falhas()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, mensagem);
+
+    for (QString &a : argumentos) {
+        if (a.startsWith(u'-'))
+            continue;
+        a = m_pasta.filePath(a);
+        if (!conteudo.isNull()) {
+            QFile f(a);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(conteudo);
+        }
+    }
+    const Execucao e = executar(argumentos);
+
+    QCOMPARE(e.codigo, 1);
+    QCOMPARE(e.saida, QByteArray());
+    QVERIFY2(QString::fromUtf8(e.erros).startsWith(mensagem), e.erros.constData());
+}
+
+QTEST_GUILESS_MAIN(TesteComandoIrs)
+#include "tst_comando_irs.moc"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "util/definicoes.h"
+
+#include <QList>
+#include <QUrl>
+
+namespace Teste {
+
+/// Points the given settings at `base` (usually ServidorFalso::base()) through the same override file a user
+/// would write; settings not named go back to their defaults.
+void apontarDefinicoes(const QUrl &base, const QList<Definicao> &quais);
+/// Every setting back to its default.
+void reporDefinicoes();
+
+} // namespace Teste

@@ -1,0 +1,215 @@
+#include "esperar.h"
+#include "plataforma_teste.h"
+#include "servidor_falso.h"
+#include "util/http.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TstHttp : public QObject
+{
+    Q_OBJECT
+
+    QNetworkAccessManager m_rede;
+    ClienteHttp m_cliente{&m_rede};
+
+    // Runs the request and returns the error it threw; fails the test if it did not throw one of ours.
+    static std::optional<ErroRede> erroDe(QCoro::Task<RespostaHttp> tarefa)
+    {
+        try {
+            Teste::esperar(std::move(tarefa));
+        } catch (const ErroRede &erro) {
+            return erro;
+        }
+        return std::nullopt;
+    }
+
+private Q_SLOTS:
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+
+    void descodificaPeloCharsetDeclarado_data()
+    {
+        QTest::addColumn<QByteArray>("tipo");
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<QString>("texto");
+        const QString esperado = u"{\"nome\":\"Preço à vista\"}"_s;
+        QTest::newRow("utf-8") << QByteArray("application/json; charset=utf-8") << esperado.toUtf8() << esperado;
+        QTest::newRow("sem charset é utf-8") << QByteArray("application/json") << esperado.toUtf8() << esperado;
+        QTest::newRow("sem Content-Type é utf-8") << QByteArray() << esperado.toUtf8() << esperado;
+        QTest::newRow("charset desconhecido é utf-8") << QByteArray("text/plain; charset=koi8-r") << esperado.toUtf8() << esperado;
+        QTest::newRow("BOM utf-8 não entra no texto") << QByteArray("application/json") << QByteArray("\xEF\xBB\xBF") + esperado.toUtf8() << esperado;
+        QTest::newRow("ISO-8859-1") << QByteArray("application/json; charset=ISO-8859-1") << esperado.toLatin1() << esperado;
+        QTest::newRow("latin1 entre aspas e depois de outro parâmetro")
+            << QByteArray("text/plain; format=flowed; charset=\"latin1\"") << esperado.toLatin1() << esperado;
+        QTest::newRow("us-ascii") << QByteArray("text/plain; charset=US-ASCII") << QByteArray("height 927000") << u"height 927000"_s;
+        QTest::newRow("byte fora do ascii vira carácter de substituição")
+            << QByteArray("text/plain; charset=us-ascii") << QByteArray("a\xE7z") << u"a\uFFFDz"_s;
+        QTest::newRow("utf-8 inválido vira carácter de substituição")
+            << QByteArray("text/plain; charset=utf-8") << QByteArray("a\xE7z") << u"a\uFFFDz"_s;
+    }
+    void descodificaPeloCharsetDeclarado()
+    {
+        QFETCH(QByteArray, tipo);
+        QFETCH(QByteArray, corpo);
+        QFETCH(QString, texto);
+        Teste::ServidorFalso servidor;
+        servidor.responder("GET", u"/dados"_s, Teste::RespostaFalsa(corpo).comTipo(tipo));
+
+        const RespostaHttp resposta = Teste::esperar(m_cliente.get(servidor.url(u"/dados"_s), 5s));
+        QCOMPARE(resposta.texto, texto);
+        QCOMPARE(resposta.corpo, corpo);
+    }
+
+    // A status is the caller's business (each treats "not 200" its own way), so it never throws.
+    void estadoDeErroChegaAoChamador_data()
+    {
+        QTest::addColumn<int>("estado");
+        QTest::newRow("400") << 400;
+        QTest::newRow("404") << 404;
+        QTest::newRow("451") << 451;
+        QTest::newRow("500") << 500;
+        QTest::newRow("503") << 503;
+    }
+    void estadoDeErroChegaAoChamador()
+    {
+        QFETCH(int, estado);
+        Teste::ServidorFalso servidor;
+        servidor.responder("GET", u"/api"_s, Teste::RespostaFalsa(R"({"code":-1121,"msg":"Invalid symbol."})", estado));
+
+        const RespostaHttp resposta = Teste::esperar(m_cliente.get(servidor.url(u"/api"_s), 5s));
+        QCOMPARE(resposta.estado, estado);
+        QCOMPARE(resposta.texto, uR"({"code":-1121,"msg":"Invalid symbol."})"_s);
+    }
+
+    void getLevaCabecalhosEConsultaPelaOrdem()
+    {
+        Teste::ServidorFalso servidor;
+        servidor.responder("GET", u"/api/v3/account"_s, Teste::RespostaFalsa("{}").comCabecalho("X-Limite", "1200"));
+
+        const RespostaHttp resposta = Teste::esperar(
+            m_cliente.get(servidor.url(u"/api/v3/account?timestamp=1700000000000&recvWindow=5000&signature=ab12"_s), 5s, {{"X-MBX-APIKEY", "chave"}}));
+
+        QCOMPARE(resposta.estado, 200);
+        QCOMPARE(resposta.cabecalho("x-limite"), QByteArray("1200"));
+        QCOMPARE(servidor.pedidos().size(), 1);
+        const Teste::PedidoRecebido &pedido = servidor.pedidos().first();
+        QCOMPARE(pedido.metodo, QByteArray("GET"));
+        QCOMPARE(pedido.textoConsulta(), u"timestamp=1700000000000&recvWindow=5000&signature=ab12"_s);
+        QCOMPARE(pedido.cabecalho("X-MBX-APIKEY"), QByteArray("chave"));
+        QVERIFY(pedido.corpo.isEmpty());
+    }
+
+    void postLevaCorpoECabecalhos()
+    {
+        Teste::ServidorFalso servidor;
+        servidor.responder("POST", u"/rpc"_s, Teste::RespostaFalsa(R"({"jsonrpc":"2.0","id":1,"result":"0x3b9aca00"})"));
+        const QByteArray corpo = R"({"jsonrpc":"2.0","id":1,"method":"eth_gasPrice","params":[]})";
+
+        const RespostaHttp resposta = Teste::esperar(m_cliente.post(servidor.url(u"/rpc"_s), corpo, 5s, {{"Content-Type", "application/json"}}));
+
+        QCOMPARE(resposta.texto, uR"({"jsonrpc":"2.0","id":1,"result":"0x3b9aca00"})"_s);
+        QCOMPARE(servidor.pedidos().size(), 1);
+        QCOMPARE(servidor.pedidos().first().metodo, QByteArray("POST"));
+        QCOMPARE(servidor.pedidos().first().corpo, corpo);
+        QCOMPARE(servidor.pedidos().first().cabecalho("content-type"), QByteArray("application/json"));
+    }
+
+    void segueRedirecionamentos_data()
+    {
+        QTest::addColumn<int>("estado");
+        QTest::newRow("301") << 301;
+        QTest::newRow("302") << 302;
+        QTest::newRow("307") << 307;
+        QTest::newRow("308") << 308;
+    }
+    void segueRedirecionamentos()
+    {
+        QFETCH(int, estado);
+        Teste::ServidorFalso servidor;
+        servidor.responder("GET", u"/domain/exemplo.pt"_s, Teste::RespostaFalsa::redirecionar("/rdap/domain/exemplo.pt", estado));
+        servidor.responder("GET", u"/rdap/domain/exemplo.pt"_s, Teste::RespostaFalsa::redirecionar(servidor.url(u"/final"_s).toEncoded(), estado));
+        servidor.responder("GET", u"/final"_s, Teste::RespostaFalsa(R"({"events":[]})"));
+
+        const RespostaHttp resposta = Teste::esperar(m_cliente.get(servidor.url(u"/domain/exemplo.pt"_s), 5s));
+
+        QCOMPARE(resposta.estado, 200);
+        QCOMPARE(resposta.texto, uR"({"events":[]})"_s);
+        QCOMPARE(servidor.pedidos().size(), 3);
+        QCOMPARE(servidor.pedidos().at(0).caminho, u"/domain/exemplo.pt"_s);
+        QCOMPARE(servidor.pedidos().at(1).caminho, u"/rdap/domain/exemplo.pt"_s);
+        QCOMPARE(servidor.pedidos().at(2).caminho, u"/final"_s);
+    }
+
+    void redirecionamentoSemFimEErroDeTransporte()
+    {
+        Teste::ServidorFalso servidor;
+        servidor.responder("GET", u"/a"_s, Teste::RespostaFalsa::redirecionar("/b"));
+        servidor.responder("GET", u"/b"_s, Teste::RespostaFalsa::redirecionar("/a"));
+
+        const auto erro = erroDe(m_cliente.get(servidor.url(u"/a"_s), 5s));
+        QVERIFY(erro);
+        QCOMPARE(erro->causa(), ErroRede::Causa::Transporte);
+    }
+
+    void tempoLimite_data()
+    {
+        QTest::addColumn<int>("atrasoMs");
+        QTest::addColumn<int>("limiteMs");
+        QTest::addColumn<bool>("esgota");
+        QTest::newRow("resposta lenta esgota o tempo") << 1000 << 100 << true;
+        QTest::newRow("resposta dentro do tempo") << 100 << 2000 << false;
+    }
+    void tempoLimite()
+    {
+        QFETCH(int, atrasoMs);
+        QFETCH(int, limiteMs);
+        QFETCH(bool, esgota);
+        Teste::ServidorFalso servidor;
+        servidor.responder("GET", u"/lento"_s, Teste::RespostaFalsa("{}").comAtraso(std::chrono::milliseconds(atrasoMs)));
+
+        const auto erro = erroDe(m_cliente.get(servidor.url(u"/lento"_s), std::chrono::milliseconds(limiteMs)));
+
+        QCOMPARE(erro.has_value(), esgota);
+        if (esgota) {
+            QCOMPARE(erro->causa(), ErroRede::Causa::TempoEsgotado);
+            QCOMPARE(erro->mensagem(), u"O serviço não respondeu a tempo."_s);
+            // Let the server's late answer meet the connection the client dropped.
+            QTest::qWait(atrasoMs);
+        }
+    }
+
+    void portaFechadaEErroDeTransporte()
+    {
+        const auto erro = erroDe(m_cliente.get(Teste::enderecoFechado(), 5s));
+        QVERIFY(erro);
+        QCOMPARE(erro->causa(), ErroRede::Causa::Transporte);
+        QVERIFY(!erro->tempoEsgotado());
+        QCOMPARE(erro->mensagem(), u"Sem ligação à internet."_s);
+        QCOMPARE(QString::fromUtf8(erro->what()), u"Sem ligação à internet."_s);
+    }
+
+    void semGestorDeRedeEErroDeTransporte()
+    {
+        auto *rede = new QNetworkAccessManager;
+        ClienteHttp cliente(rede);
+        delete rede;
+        const auto erro = erroDe(cliente.get(Teste::enderecoFechado(), 5s));
+        QVERIFY(erro);
+        QCOMPARE(erro->causa(), ErroRede::Causa::Transporte);
+    }
+
+    void clientePorOmissaoUsaOGestorDaPlataforma()
+    {
+        Teste::ServidorFalso servidor;
+        servidor.responder("GET", u"/x"_s, Teste::RespostaFalsa("ok"));
+        const Teste::PlataformaDeTeste instalada;
+        const RespostaHttp resposta = Teste::esperar(ClienteHttp().get(servidor.url(u"/x"_s), 5s));
+        QCOMPARE(resposta.corpo, QByteArray("ok"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHttp)
+#include "tst_http.moc"
