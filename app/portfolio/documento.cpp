@@ -1,6 +1,8 @@
 #include "portfolio/documento.h"
 
-#include "portfolio/json_compacto.h"
+#include "portfolio/escritor_json.h"
+
+#include <sstream>
 
 #include <algorithm>
 
@@ -114,30 +116,30 @@ void exigirFinitos(const QList<Transacao> &transacoes)
 QByteArray escreverPortfolio(const DocumentoPortfolio &documento)
 {
     exigirFinitos(documento.transacoes);
-    JsonCompacto json;
-    json.resultado().reserve(static_cast<std::size_t>(documento.transacoes.size()) * 256 + 256);
+    std::ostringstream texto;
+    EscritorJson json(texto);
     json.abrirObjeto();
     json.chave("versao");
-    json.inteiro(1);
+    json.valor(1);
     json.chave("transacoes");
     json.abrirLista();
     for (const Transacao &t : documento.transacoes)
         t.escreverJson(json);
     json.fecharLista();
     json.chave("trocaHerdaData");
-    json.booleano(documento.trocaHerdaData);
+    json.valor(documento.trocaHerdaData);
     json.chave("paisPorOrigem");
     json.abrirObjeto();
     for (auto it = documento.paisPorOrigem.cbegin(); it != documento.paisPorOrigem.cend(); ++it) {
         json.chave(QStringView(it.key()));
-        json.texto(it.value());
+        json.valor(it.value());
     }
     json.fecharObjeto();
     if (documento.ultimaSyncBinance) {
         json.chave("ultimaSyncBinance");
-        json.texto(documento.ultimaSyncBinance->isoLocal());
+        json.valor(documento.ultimaSyncBinance->isoLocal());
     }
     json.fecharObjeto();
-    const std::string &texto = json.resultado();
-    return QByteArray(texto.data(), static_cast<qsizetype>(texto.size()));
+    json.despejar();
+    return QByteArray::fromStdString(texto.str());
 }

@@ -1,6 +1,5 @@
 target_sources(app PRIVATE
     portfolio/modelo.h portfolio/modelo.cpp
-    portfolio/json_compacto.h portfolio/json_compacto.cpp
     portfolio/documento.h portfolio/documento.cpp
     portfolio/escrita_atomica.h portfolio/escrita_atomica.cpp
     portfolio/repositorio.h portfolio/repositorio.cpp

@@ -1,10 +1,11 @@
 #include "portfolio/modelo.h"
 
-#include "portfolio/json_compacto.h"
+#include "portfolio/escritor_json.h"
 #include "util/num.h"
 
 #include <array>
 #include <cmath>
+#include <sstream>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -119,43 +120,46 @@ std::optional<QString> Transacao::validar() const
 
 Json Transacao::toJson() const
 {
-    JsonCompacto json;
-    escreverJson(json);
-    return Json::parse(json.resultado());
+    std::ostringstream texto;
+    {
+        EscritorJson json(texto);
+        escreverJson(json);
+    }
+    return Json::parse(texto.str());
 }
 
-void Transacao::escreverJson(JsonCompacto &json) const
+void Transacao::escreverJson(EscritorJson &json) const
 {
     json.abrirObjeto();
     json.chave("id");
-    json.texto(id);
+    json.valor(id);
     json.chave("data");
-    json.texto(data.isoUtc());
+    json.valor(data.isoUtc());
     json.chave("tipo");
-    json.texto(nomesTipo.at(static_cast<std::size_t>(tipo)));
+    json.valor(nomesTipo.at(static_cast<std::size_t>(tipo)));
     json.chave("ativo");
-    json.texto(ativo);
+    json.valor(ativo);
     json.chave("quantidade");
-    json.numero(quantidade);
+    json.valor(quantidade);
     json.chave("valorEur");
-    json.numero(valorEur);
+    json.valor(valorEur);
     json.chave("comissaoEur");
-    json.numero(comissaoEur);
+    json.valor(comissaoEur);
     json.chave("origem");
-    json.texto(origem);
+    json.valor(origem);
     json.chave("pais");
-    json.texto(pais);
+    json.valor(pais);
     if (ativoRecebido) {
         json.chave("ativoRecebido");
-        json.texto(*ativoRecebido);
+        json.valor(*ativoRecebido);
     }
     if (quantidadeRecebida) {
         json.chave("quantidadeRecebida");
-        json.numero(*quantidadeRecebida);
+        json.valor(*quantidadeRecebida);
     }
     if (idExterno) {
         json.chave("idExterno");
-        json.texto(*idExterno);
+        json.valor(*idExterno);
     }
     json.fecharObjeto();
 }

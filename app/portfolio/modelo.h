@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-class JsonCompacto;
+class EscritorJson;
 
 /** Kind of a portfolio transaction; the order is the one screens and the FIFO engine rely on. */
 enum class TipoTx { compra, venda, troca, recompensa };
@@ -50,7 +50,7 @@ struct Transacao {
 
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     /** The same stored form as toJson, written straight as text. */
-    void escreverJson(JsonCompacto &json) const;
+    void escreverJson(EscritorJson &json) const;
     /** Throws ErroDados when a key has the wrong type, "tipo" is unknown or "data" cannot be read. */
     [[nodiscard]] static Transacao fromJson(const nlohmann::ordered_json &objeto);
 
