@@ -13,7 +13,8 @@ std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &ar
 {
     prepararAmbiente(motor);
     QQmlComponent componente(&motor, QUrl(u"qrc:/qt/qml/Quelvara/QuelvaraApp.qml"_s));
-    std::unique_ptr<QObject> raiz(componente.createWithInitialProperties({{u"argumentos"_s, argumentos}}));
+    // Qt 6.4 crashes when a component that failed to load is given initial properties, so it is not asked to.
+    std::unique_ptr<QObject> raiz(componente.isError() ? nullptr : componente.createWithInitialProperties({{u"argumentos"_s, argumentos}}));
     if (!raiz) {
         for (const auto &erro : componente.errors())
             qWarning().noquote() << erro.toString();

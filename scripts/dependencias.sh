@@ -15,7 +15,7 @@ pacotes=(
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev
   fonts-roboto-unhinted fonts-materialdesignicons-webfont fonts-material-design-icons-iconfont
   libgtest-dev libbenchmark-dev
-  dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth
+  dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth libxcb1-dev
 )
 
 em_falta=()

@@ -13,6 +13,7 @@ Rectangle {
     readonly property real raioInterior: width / 2 - 62
     readonly property real raioPonteiro: root.estado.ponteiroInterior ? root.raioInterior : root.raioExterior
 
+    objectName: "mostrador"
     implicitWidth: 256
     implicitHeight: 256
     radius: width / 2
