@@ -13,8 +13,8 @@ std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &ar
 {
     prepararAmbiente(motor);
     QQmlComponent componente(&motor, QUrl(u"qrc:/qt/qml/Quelvara/QuelvaraApp.qml"_s));
-    // Creating from a component that failed to compile crashes inside Qt 6.4, hence the check first.
-    std::unique_ptr<QObject> raiz(componente.isReady() ? componente.createWithInitialProperties({{u"argumentos"_s, argumentos}}) : nullptr);
+    // Qt 6.4 crashes when a component that failed to load is given initial properties, so it is not asked to.
+    std::unique_ptr<QObject> raiz(componente.isError() ? nullptr : componente.createWithInitialProperties({{u"argumentos"_s, argumentos}}));
     if (!raiz) {
         for (const auto &erro : componente.errors())
             qWarning().noquote() << erro.toString();

@@ -11,10 +11,12 @@ pacotes=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qtqml
   qml6-module-qtcore qml6-module-qttest qml6-module-qt-labs-platform qml6-module-qtquick-nativestyle
+  qml6-module-qt-labs-folderlistmodel
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev
+  libsecret-1-0  # QtKeychain loads it at run time to reach the Secret Service, yet does not depend on it
   fonts-roboto-unhinted fonts-materialdesignicons-webfont fonts-material-design-icons-iconfont
   libgtest-dev libbenchmark-dev
-  dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth
+  dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth libxcb1-dev
 )
 
 em_falta=()

@@ -93,9 +93,11 @@ std::vector<qsizetype> ordemCronologica(const QList<Transacao> &transacoes)
 class Motor
 {
 public:
-    explicit Motor(bool trocaHerdaData)
+    Motor(bool trocaHerdaData, qsizetype disposicoes)
         : m_trocaHerdaData(trocaHerdaData)
     {
+        // A disposal usually takes one slice: reserving for all of them spares a long list its growth copies.
+        m_resultado.realizacoes.reserve(disposicoes);
     }
 
     void processar(const Transacao &t)
@@ -222,9 +224,11 @@ private:
         if (conhecido != m_porTicker.cend())
             return **conhecido;
         const QString ativo = ticker.toUpper();
-        Fila *&f = m_porTicker[ativo];
-        if (!f)
+        Fila *f = m_porTicker.value(ativo);
+        if (!f) {
             f = &m_filas.emplace_back(Fila { .ativo = ativo });
+            m_porTicker.insert(ativo, f);
+        }
         m_porTicker.insert(ticker, f);
         return *f;
     }
@@ -271,7 +275,8 @@ double ResultadoFifo::custo(QStringView ativo) const
 
 ResultadoFifo calcularFifo(const QList<Transacao> &transacoes, bool trocaHerdaData)
 {
-    Motor motor(trocaHerdaData);
+    const auto disposicoes = std::ranges::count_if(transacoes, [](const Transacao &t) { return t.tipo == TipoTx::venda || t.tipo == TipoTx::troca; });
+    Motor motor(trocaHerdaData, disposicoes);
     for (const qsizetype i : ordemCronologica(transacoes))
         motor.processar(transacoes[i]);
     return std::move(motor).concluir();

@@ -15,7 +15,6 @@ FileDialog {
     fileMode: root.pedido.guardar ? FileDialog.SaveFile : FileDialog.OpenFile
     nameFilters: root.pedido.filtros
     currentFolder: root.pedido.pasta
-    selectedFile: root.pedido.ficheiroSugerido
 
     onAccepted: root.pedido.escolher(root.selectedFile)
     onRejected: root.pedido.cancelar()

@@ -33,6 +33,9 @@ QCoro::Task<std::optional<QString>> DialogosFicheiroQml::escolher(Escolha escolh
         throw std::runtime_error(componente.errorString().toStdString());
     }
     // The window owns the open dialog, which owns its question: closing the app with a dialog open leaks nothing.
+    // An empty selected file is refused with a warning, so only a proposed name is set.
+    if (!pedido->ficheiroSugerido().isEmpty())
+        dialogo->setProperty("selectedFile", pedido->ficheiroSugerido());
     pedido->setParent(dialogo);
     dialogo->setParent(m_janela);
     QMetaObject::invokeMethod(dialogo, "open");

@@ -36,7 +36,11 @@ QString PedidoFicheiro::titulo() const
 
 void PedidoFicheiro::escolher(const QUrl &ficheiro)
 {
-    m_resposta = ficheiro.toLocalFile();
+    // A dialog can be accepted with nothing picked; that chooses no file at all.
+    if (const QString caminho = ficheiro.toLocalFile(); !caminho.isEmpty())
+        m_resposta = caminho;
+    else
+        m_resposta.reset();
     Q_EMIT respondido();
 }
 

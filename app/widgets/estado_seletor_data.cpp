@@ -71,7 +71,7 @@ void EstadoSeletorData::escolher(int ano, int mes, int dia)
     if (!selecionavel(ano, mes, dia))
         return;
     m_selecionada = QDate(ano, mes, dia);
-    Q_EMIT mudou();
+    anunciar();
 }
 
 bool EstadoSeletorData::selecionavel(int ano, int mes, int dia) const
@@ -110,10 +110,20 @@ bool EstadoSeletorData::podeAvancar() const
     return !m_ultimo.isValid() || fimDoMes(m_visivel) < m_ultimo;
 }
 
-QList<int> EstadoSeletorData::anos() const
+int EstadoSeletorData::primeiroAno() const
 {
     // Open limits get a century on that side, enough to choose from without an endless list.
-    const int de = m_primeiro.isValid() ? m_primeiro.year() : m_selecionada.year() - 100;
+    return m_primeiro.isValid() ? m_primeiro.year() : m_selecionada.year() - 100;
+}
+
+int EstadoSeletorData::indiceAnoVisivel() const
+{
+    return m_visivel.year() - primeiroAno();
+}
+
+QList<int> EstadoSeletorData::anos() const
+{
+    const int de = primeiroAno();
     const int ate = m_ultimo.isValid() ? m_ultimo.year() : m_selecionada.year() + 100;
     QList<int> r;
     for (int a = de; a <= ate; ++a)
@@ -138,5 +148,11 @@ QDate EstadoSeletorData::limitar(QDate d) const
 void EstadoSeletorData::mostrarMes(QDate primeiroDoMes)
 {
     m_visivel = primeiroDoMes;
+    anunciar();
+}
+
+void EstadoSeletorData::anunciar()
+{
+    ++m_versao;
     Q_EMIT mudou();
 }

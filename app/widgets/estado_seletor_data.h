@@ -23,6 +23,9 @@ class EstadoSeletorData : public QObject
     Q_PROPERTY(bool podeRecuar READ podeRecuar NOTIFY mudou)
     Q_PROPERTY(bool podeAvancar READ podeAvancar NOTIFY mudou)
     Q_PROPERTY(QList<int> anos READ anos NOTIFY mudou)
+    /** Grows on every change, for QML bindings that call the invokables below. */
+    Q_PROPERTY(int versao READ versao NOTIFY mudou)
+    Q_PROPERTY(int indiceAnoVisivel READ indiceAnoVisivel NOTIFY mudou)
 
 public:
     using QObject::QObject;
@@ -47,15 +50,21 @@ public:
     [[nodiscard]] bool podeRecuar() const;
     [[nodiscard]] bool podeAvancar() const;
     [[nodiscard]] QList<int> anos() const;
+    /** Where the displayed year is in `anos`. */
+    [[nodiscard]] int indiceAnoVisivel() const;
+    [[nodiscard]] int versao() const { return m_versao; }
 
 Q_SIGNALS:
     void mudou();
 
 private:
+    [[nodiscard]] int primeiroAno() const;
     [[nodiscard]] bool dentro(QDate d) const;
     [[nodiscard]] QDate limitar(QDate d) const;
     void mostrarMes(QDate primeiroDoMes);
+    void anunciar();
 
+    int m_versao = 0;
     QDate m_primeiro;
     QDate m_ultimo;
     QDate m_selecionada = QDate::currentDate();

@@ -7,4 +7,16 @@ qt_target_qml_sources(app QML_FILES
     widgets/comum/CampoNum.qml
     widgets/comum/CartaoResultado.qml
     widgets/comum/NotaRodape.qml
+    widgets/comum/BarraMensagem.qml
+    widgets/comum/DialogoConfirmacao.qml
+    widgets/comum/BotaoOcupado.qml
+    widgets/comum/Chip.qml
+    widgets/comum/EscolhaSegmentada.qml
+    widgets/comum/LinhaExpansivel.qml
+    widgets/comum/ListaAtualizavel.qml
+    widgets/comum/BotoesDialogo.qml
+    widgets/comum/SeletorData.qml
+    widgets/comum/GrelhaMes.qml
+    widgets/comum/SeletorHora.qml
+    widgets/comum/Mostrador.qml
 )

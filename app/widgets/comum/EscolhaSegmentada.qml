@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import Quelvara
+
+// A segmented single choice: one option of a few, the chosen one filled and ticked. The screen keeps `indice` and
+// answers `escolhido`.
+Item {
+    id: root
+
+    // Texts of the options, in order.
+    property var opcoes: []
+    property int indice: 0
+
+    signal escolhido(int indice)
+
+    readonly property color corContorno: root.Material.hintTextColor
+
+    implicitHeight: 40
+    implicitWidth: fila.implicitWidth
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: root.corContorno
+        z: 1
+    }
+
+    Row {
+        id: fila
+
+        anchors.fill: parent
+
+        Repeater {
+            model: root.opcoes
+
+            AbstractButton {
+                id: segmento
+
+                required property string modelData
+                required property int index
+                readonly property bool escolhido: segmento.index === root.indice
+                readonly property bool primeiro: segmento.index === 0
+                readonly property bool ultimo: segmento.index === root.opcoes.length - 1
+
+                objectName: "segmento"
+                width: root.width / Math.max(1, root.opcoes.length)
+                height: root.height
+                text: segmento.modelData
+                focusPolicy: Qt.StrongFocus
+                onClicked: if (!segmento.escolhido)
+                    root.escolhido(segmento.index)
+
+                background: Item {
+                    // Only the outer ends of the row are round: a round rectangle with its inner half squared off,
+                    // drawn as one layer so that the two halves don't add up their transparency.
+                    Item {
+                        anchors.fill: parent
+                        visible: segmento.escolhido
+                        opacity: 0.24
+                        layer.enabled: true
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: segmento.primeiro || segmento.ultimo ? height / 2 : 0
+                            color: Tema.laranja
+                        }
+                        Rectangle {
+                            visible: segmento.primeiro !== segmento.ultimo
+                            x: segmento.primeiro ? parent.width / 2 : 0
+                            width: parent.width / 2
+                            height: parent.height
+                            color: Tema.laranja
+                        }
+                    }
+                    Rectangle {
+                        visible: !segmento.primeiro
+                        width: 1
+                        height: parent.height
+                        color: root.corContorno
+                    }
+                }
+
+                contentItem: Item {
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+
+                        Icone {
+                            objectName: "visto"
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: segmento.escolhido
+                            nome: "check"
+                            tamanho: 18
+                            color: Tema.laranja
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: segmento.text
+                            font.pixelSize: 14
+                            font.weight: Font.Medium
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

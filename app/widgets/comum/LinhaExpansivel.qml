@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quelvara
+
+// A row that opens to show more below its title; the arrow turns while open. The content goes inside it.
+Column {
+    id: root
+
+    required property string titulo
+    property string subtitulo
+    property string icone
+    property bool aberta: false
+    default property alias conteudo: corpo.data
+
+    ItemDelegate {
+        id: cabecalho
+
+        objectName: "cabecalho"
+        width: root.width
+        onClicked: root.aberta = !root.aberta
+
+        contentItem: RowLayout {
+            spacing: 16
+
+            Icone {
+                visible: root.icone.length > 0
+                nome: root.icone
+                color: Tema.laranja
+            }
+            Column {
+                Layout.fillWidth: true
+
+                Label {
+                    width: parent.width
+                    text: root.titulo
+                    font.pixelSize: 16
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    width: parent.width
+                    visible: root.subtitulo.length > 0
+                    text: root.subtitulo
+                    color: Tema.cinza
+                    font.pixelSize: 12
+                    wrapMode: Text.Wrap
+                }
+            }
+            Icone {
+                objectName: "seta"
+                nome: "expand_more"
+                color: root.aberta ? Tema.laranja : Tema.cinza
+                rotation: root.aberta ? 180 : 0
+
+                Behavior on rotation {
+                    NumberAnimation {
+                        duration: 200
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        id: corpo
+
+        objectName: "corpo"
+        width: root.width
+        visible: root.aberta
+        leftPadding: 16
+        rightPadding: 16
+        bottomPadding: 8
+    }
+}

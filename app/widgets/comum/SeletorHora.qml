@@ -1,0 +1,110 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quelvara
+
+// The 24-hour time picker, in European Portuguese: the hour, then the minute, chosen on a dial. "OK" answers
+// `escolhida`; cancelling answers nothing but `cancelada`.
+Dialog {
+    id: root
+
+    readonly property EstadoSeletorHora estado: EstadoSeletorHora {}
+    property bool respondida: false
+
+    signal escolhida(int hora, int minuto)
+    signal cancelada
+
+    function abrir(hora: int, minuto: int) {
+        root.estado.preparar(hora, minuto);
+        root.respondida = false;
+        root.open();
+    }
+
+    function confirmar() {
+        root.respondida = true;
+        root.escolhida(root.estado.hora, root.estado.minuto);
+        root.close();
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    padding: 24
+    onClosed: if (!root.respondida)
+        root.cancelada()
+
+    background: Rectangle {
+        color: Tema.cartao
+        radius: 28
+    }
+
+    component Campo: AbstractButton {
+        id: campo
+
+        required property string valor
+        required property bool ativo
+
+        implicitWidth: 96
+        implicitHeight: 80
+
+        background: Rectangle {
+            radius: 8
+            color: campo.ativo ? Qt.rgba(Tema.laranja.r, Tema.laranja.g, Tema.laranja.b, 0.24) : Qt.rgba(1, 1, 1, 0.08)
+        }
+        contentItem: Label {
+            text: campo.valor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 52
+            color: campo.ativo ? Tema.laranja : campo.Material.foreground
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Label {
+            text: "Selecionar hora"
+            color: Tema.cinza
+            font.pixelSize: 14
+        }
+
+        RowLayout {
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 6
+
+            Campo {
+                objectName: "campoHora"
+                valor: root.estado.textoHora
+                ativo: !root.estado.aEscolherMinutos
+                onClicked: root.estado.aEscolherMinutos = false
+            }
+            Label {
+                text: ":"
+                font.pixelSize: 52
+            }
+            Campo {
+                objectName: "campoMinuto"
+                valor: root.estado.textoMinuto
+                ativo: root.estado.aEscolherMinutos
+                onClicked: root.estado.aEscolherMinutos = true
+            }
+        }
+
+        Mostrador {
+            Layout.topMargin: 28
+            Layout.alignment: Qt.AlignHCenter
+            estado: root.estado
+        }
+
+        BotoesDialogo {
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignRight
+            onCancelar: root.close()
+            onConfirmar: root.confirmar()
+        }
+    }
+}
