@@ -3,9 +3,12 @@
 #include "primeiro_frame.h"
 #include "util/abridor_links.h"
 #include "util/area_transferencia.h"
+#include "util/cofre_keychain.h"
 #include "util/dialogos_qml.h"
 #include "util/info_pacote.h"
+#include "util/pasta_apoio.h"
 #include "util/plataforma.h"
+#include "util/preferencias.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -54,12 +57,17 @@ int main(int argc, char *argv[])
     QNetworkAccessManager rede;
     AreaTransferenciaSistema areaTransferencia;
     NotificadorSistema notificador;
+    Preferencias preferencias(Preferencias::caminhoPadrao());
+    CofreKeychain cofre;
     Plataforma &servicos = plataforma();
     // The services live in this scope; nothing may reach them through the slots once it ends.
     const auto desinstalar = qScopeGuard([&servicos] { servicos = {}; });
     servicos.rede = &rede;
     servicos.areaTransferencia = &areaTransferencia;
     servicos.notificador = &notificador;
+    servicos.preferencias = &preferencias;
+    servicos.cofre = &cofre;
+    servicos.pastaApoio = pastaApoioDoSistema();
     AbridorLinksDesktop links;
     servicos.links = &links;
     InfoPacoteCompilado pacote;

@@ -2,17 +2,15 @@
 
 #include "portfolio/csv_import.h"
 #include "portfolio/documento.h"
+#include "portfolio/escritor_json.h"
 #include "portfolio/fifo.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <nlohmann/json.hpp>
-
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace
 {
@@ -95,82 +93,103 @@ std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ost
     return { std::move(csv.transacoes), false };
 }
 
-Json json(const QString &texto)
+void escrever(EscritorJson &json, const Realizacao &r)
 {
-    return utf8(texto);
+    json.abrirObjeto();
+    json.chave("ativo");
+    json.valor(r.ativo);
+    json.chave("quantidade");
+    json.valor(r.quantidade);
+    json.chave("dataVenda");
+    json.valor(r.dataVenda.isoUtc());
+    json.chave("valorVenda");
+    json.valor(r.valorVenda);
+    json.chave("dataCompra");
+    json.valor(r.dataCompra.isoUtc());
+    json.chave("custo");
+    json.valor(r.custo);
+    json.chave("isento");
+    json.valor(r.isento);
+    json.chave("troca");
+    json.valor(r.troca);
+    json.chave("semHistorico");
+    json.valor(r.semHistorico);
+    json.chave("pais");
+    json.valor(r.pais);
+    json.chave("anexo");
+    json.valor(anexoDe(r));
+    json.fecharObjeto();
 }
 
-Json json(const Realizacao &r)
+void escrever(EscritorJson &json, const Lote &l)
 {
-    return {
-        { "ativo", utf8(r.ativo) },
-        { "quantidade", r.quantidade },
-        { "dataVenda", utf8(r.dataVenda.isoUtc()) },
-        { "valorVenda", r.valorVenda },
-        { "dataCompra", utf8(r.dataCompra.isoUtc()) },
-        { "custo", r.custo },
-        { "isento", r.isento },
-        { "troca", r.troca },
-        { "semHistorico", r.semHistorico },
-        { "pais", utf8(r.pais) },
-        { "anexo", utf8(anexoDe(r)) },
-    };
+    json.abrirObjeto();
+    json.chave("quantidade");
+    json.valor(l.quantidade);
+    json.chave("custo");
+    json.valor(l.custo);
+    json.chave("data");
+    json.valor(l.data.isoUtc());
+    json.chave("semHistorico");
+    json.valor(l.semHistorico);
+    json.fecharObjeto();
 }
 
-Json json(const Lote &l)
+void escrever(EscritorJson &json, const ResumoAno &resumo)
 {
-    return {
-        { "quantidade", l.quantidade },
-        { "custo", l.custo },
-        { "data", utf8(l.data.isoUtc()) },
-        { "semHistorico", l.semHistorico },
-    };
+    json.abrirObjeto();
+    json.chave("ano");
+    json.valor(resumo.ano);
+    json.chave("ganhos");
+    json.valor(resumo.ganhos());
+    json.chave("perdas");
+    json.valor(resumo.perdas());
+    json.chave("saldo");
+    json.valor(resumo.saldo());
+    json.chave("resultadoIsento");
+    json.valor(resumo.resultadoIsento());
+    json.chave("impostoTaxaAutonoma");
+    json.valor(resumo.impostoTaxaAutonoma());
+    json.fecharObjeto();
 }
 
-Json json(const ResumoAno &resumo)
+void escrever(EscritorJson &json, const QString &texto)
 {
-    return {
-        { "ano", resumo.ano },
-        { "ganhos", resumo.ganhos() },
-        { "perdas", resumo.perdas() },
-        { "saldo", resumo.saldo() },
-        { "resultadoIsento", resumo.resultadoIsento() },
-        { "impostoTaxaAutonoma", resumo.impostoTaxaAutonoma() },
-    };
+    json.valor(texto);
 }
 
-/** Writes the elements one by one, so a long history never has to stand in memory as one JSON tree. */
 template<typename Lista>
-void escreverLista(std::ostream &saida, const Lista &lista)
+void escreverLista(EscritorJson &json, const Lista &lista)
 {
-    saida << '[';
-    bool primeiro = true;
-    for (const auto &elemento : lista) {
-        if (!primeiro)
-            saida << ',';
-        primeiro = false;
-        saida << json(elemento).dump();
-    }
-    saida << ']';
+    json.abrirLista();
+    for (const auto &elemento : lista)
+        escrever(json, elemento);
+    json.fecharLista();
 }
 
 void escreverJson(std::ostream &saida, const ResultadoFifo &r)
 {
-    saida << R"({"realizacoes":)";
-    escreverLista(saida, r.realizacoes);
-    saida << R"(,"avisos":)";
-    escreverLista(saida, r.avisos);
-    saida << R"(,"lotes":{)";
-    for (qsizetype i = 0; i < r.lotes.size(); ++i) {
-        saida << (i > 0 ? "," : "") << Json(utf8(r.lotes[i].ativo)).dump() << ':';
-        escreverLista(saida, r.lotes[i].lotes);
+    EscritorJson json(saida);
+    json.abrirObjeto();
+    json.chave("realizacoes");
+    escreverLista(json, r.realizacoes);
+    json.chave("avisos");
+    escreverLista(json, r.avisos);
+    json.chave("lotes");
+    json.abrirObjeto();
+    for (const LotesAtivo &l : r.lotes) {
+        json.chave(l.ativo);
+        escreverLista(json, l.lotes);
     }
-    saida << R"(},"anos":)";
-    QList<ResumoAno> resumos;
+    json.fecharObjeto();
+    json.chave("anos");
+    json.abrirLista();
     for (const int ano : r.anos())
-        resumos.append(r.ano(ano));
-    escreverLista(saida, resumos);
-    saida << "}\n";
+        escrever(json, r.ano(ano));
+    json.fecharLista();
+    json.fecharObjeto();
+    json.despejar();
+    saida << '\n';
 }
 
 } // namespace

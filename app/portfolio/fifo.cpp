@@ -93,9 +93,11 @@ std::vector<qsizetype> ordemCronologica(const QList<Transacao> &transacoes)
 class Motor
 {
 public:
-    explicit Motor(bool trocaHerdaData)
+    Motor(bool trocaHerdaData, qsizetype disposicoes)
         : m_trocaHerdaData(trocaHerdaData)
     {
+        // Most disposals take a single slice, so this is nearly always the final size.
+        m_resultado.realizacoes.reserve(disposicoes);
     }
 
     void processar(const Transacao &t)
@@ -271,7 +273,8 @@ double ResultadoFifo::custo(QStringView ativo) const
 
 ResultadoFifo calcularFifo(const QList<Transacao> &transacoes, bool trocaHerdaData)
 {
-    Motor motor(trocaHerdaData);
+    const auto disposicoes = std::ranges::count_if(transacoes, [](const Transacao &t) { return t.tipo == TipoTx::venda || t.tipo == TipoTx::troca; });
+    Motor motor(trocaHerdaData, disposicoes);
     for (const qsizetype i : ordemCronologica(transacoes))
         motor.processar(transacoes[i]);
     return std::move(motor).concluir();

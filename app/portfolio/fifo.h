@@ -26,6 +26,8 @@ struct Lote {
     bool operator==(const Lote &) const = default;
 };
 
+Q_DECLARE_TYPEINFO(Lote, Q_RELOCATABLE_TYPE);
+
 /** The open lots of one asset, oldest first. */
 struct LotesAtivo {
     QString ativo {};

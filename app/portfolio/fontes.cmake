@@ -7,5 +7,6 @@ target_sources(app PRIVATE
     portfolio/realizacao.h
     portfolio/fifo.h portfolio/fifo.cpp
     portfolio/resumo_irs.h portfolio/resumo_irs.cpp
+    portfolio/escritor_json.h portfolio/escritor_json.cpp
     portfolio/comando_irs.h portfolio/comando_irs.cpp
 )

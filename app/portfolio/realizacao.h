@@ -36,3 +36,5 @@ struct Realizacao {
 
     bool operator==(const Realizacao &) const = default;
 };
+// Its members move by plain memory copy, which lets a long list of slices grow without copying each one.
+Q_DECLARE_TYPEINFO(Realizacao, Q_RELOCATABLE_TYPE);

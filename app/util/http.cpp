@@ -1,5 +1,6 @@
 #include "util/http.h"
 
+#include "util/apagar_depois.h"
 #include "util/plataforma.h"
 
 #include <QCoroNetworkReply>
@@ -19,11 +20,6 @@ QString textoDaCausa(ErroRede::Causa causa)
 {
     return causa == ErroRede::Causa::TempoEsgotado ? u"O serviço não respondeu a tempo."_s : u"Sem ligação à internet."_s;
 }
-
-struct ApagarDepois {
-    // The reply emitted finished() a moment ago and Qt may still be inside it: only a later delete is safe.
-    void operator()(QObject *objeto) const { objeto->deleteLater(); }
-};
 
 QByteArray charsetDe(QByteArrayView tipoConteudo)
 {

@@ -1,7 +1,7 @@
 #include "esperar.h"
+#include "plataforma_teste.h"
 #include "servidor_falso.h"
 #include "util/http.h"
-#include "util/plataforma.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -205,9 +205,8 @@ private Q_SLOTS:
     {
         Teste::ServidorFalso servidor;
         servidor.responder("GET", u"/x"_s, Teste::RespostaFalsa("ok"));
-        plataforma().rede = &m_rede;
+        const Teste::PlataformaDeTeste instalada;
         const RespostaHttp resposta = Teste::esperar(ClienteHttp().get(servidor.url(u"/x"_s), 5s));
-        plataforma().rede = nullptr;
         QCOMPARE(resposta.corpo, QByteArray("ok"));
     }
 };

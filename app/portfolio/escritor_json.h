@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringView>
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/**
+ * Writes one JSON text piece by piece, so that a result of a million slices goes out without first standing in
+ * memory as a document tree. Numbers are the shortest text that reads back as the same double.
+ */
+class EscritorJson
+{
+public:
+    explicit EscritorJson(std::ostream &saida);
+    EscritorJson(const EscritorJson &) = delete;
+    EscritorJson &operator=(const EscritorJson &) = delete;
+    ~EscritorJson();
+
+    void abrirObjeto();
+    void fecharObjeto();
+    void abrirLista();
+    void fecharLista();
+    /** The key of the next value inside an object: a plain name that needs no escaping. */
+    void chave(std::string_view nome);
+    void chave(QStringView nome);
+    void valor(QStringView texto);
+    void valor(double x);
+    void valor(int x);
+    void valor(bool x);
+
+    /** Hands what is buffered to the stream. */
+    void despejar();
+
+private:
+    void antesDeValor();
+    void texto(QStringView texto);
+    void abrir(char c);
+    void fechar(char c);
+
+    std::ostream &m_saida;
+    std::string m_buffer;
+    /** Per open object or list: whether it already holds an element. */
+    std::vector<bool> m_temElementos;
+    bool m_depoisDeChave = false;
+};
