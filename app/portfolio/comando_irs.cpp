@@ -6,7 +6,6 @@
 #include "portfolio/fifo.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <ostream>
 
@@ -21,6 +20,7 @@ constexpr auto uso = "Uso: quelvara-irs FICHEIRO [--herda-data] [--ano N --csv]\
                      "  --ano N --csv escrever o relatório CSV do IRS do ano N em vez do resultado em JSON\n";
 
 struct Pedido {
+    bool ajuda = false;
     QString ficheiro;
     bool herdaData = false;
     std::optional<int> ano;
@@ -36,7 +36,10 @@ Pedido lerArgumentos(const QStringList &argumentos)
     Pedido pedido;
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         const QString &a = argumentos[i];
-        if (a == u"--herda-data") {
+        if (a == u"--help" || a == u"-h") {
+            pedido.ajuda = true;
+            return pedido;
+        } else if (a == u"--herda-data") {
             pedido.herdaData = true;
         } else if (a == u"--csv") {
             pedido.csv = true;
@@ -198,6 +201,10 @@ int executarComandoIrs(const QStringList &argumentos, std::ostream &saida, std::
 {
     try {
         const Pedido pedido = lerArgumentos(argumentos);
+        if (pedido.ajuda) {
+            saida << uso;
+            return 0;
+        }
         const auto [transacoes, herdaData] = lerTransacoes(pedido.ficheiro, erros);
         const ResultadoFifo resultado = calcularFifo(transacoes, pedido.herdaData || herdaData);
         if (pedido.csv)

@@ -96,7 +96,7 @@ public:
     Motor(bool trocaHerdaData, qsizetype disposicoes)
         : m_trocaHerdaData(trocaHerdaData)
     {
-        // Most disposals take a single slice, so this is nearly always the final size.
+        // A disposal usually takes one slice: reserving for all of them spares a long list its growth copies.
         m_resultado.realizacoes.reserve(disposicoes);
     }
 
@@ -224,9 +224,11 @@ private:
         if (conhecido != m_porTicker.cend())
             return **conhecido;
         const QString ativo = ticker.toUpper();
-        Fila *&f = m_porTicker[ativo];
-        if (!f)
+        Fila *f = m_porTicker.value(ativo);
+        if (!f) {
             f = &m_filas.emplace_back(Fila { .ativo = ativo });
+            m_porTicker.insert(ativo, f);
+        }
         m_porTicker.insert(ticker, f);
         return *f;
     }

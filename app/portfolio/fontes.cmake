@@ -10,3 +10,4 @@ target_sources(app PRIVATE
     portfolio/escritor_json.h portfolio/escritor_json.cpp
     portfolio/comando_irs.h portfolio/comando_irs.cpp
 )
+target_sources(app PRIVATE portfolio/precos_eur.h portfolio/precos_eur.cpp)

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void definicaoGuardadaNoPortfolio();
     void relatorioDoAno();
     void transacoesEmCsv();
+    void ajuda();
     void falhas_data();
     void falhas();
 
@@ -136,6 +137,15 @@ void TesteComandoIrs::transacoesEmCsv()
     QCOMPARE(r["lotes"].dump(),
         R"({"BTC":[{"quantidade":0.006,"custo":240.6,"data":"2024-01-15T10:30:00.000Z","semHistorico":false}],)"
         R"("ETH":[{"quantidade":0.001,"custo":3.0,"data":"2024-06-20T00:00:00.000Z","semHistorico":false}]})");
+}
+
+void TesteComandoIrs::ajuda()
+{
+    const Execucao e = executar({ u"--help"_s });
+
+    QCOMPARE(e.codigo, 0);
+    QVERIFY(e.saida.startsWith("Uso: quelvara-irs FICHEIRO [--herda-data] [--ano N --csv]\n"));
+    QCOMPARE(e.erros, QByteArray());
 }
 
 void TesteComandoIrs::falhas_data()

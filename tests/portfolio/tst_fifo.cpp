@@ -96,6 +96,7 @@ private Q_SLOTS:
     void loteHerdadoFicaAtrasDosMaisAntigos();
     void mapaPelaOrdemDoPrimeiroLote();
     void tickersIgnoramMaiusculas();
+    void muitosAtivosEmVariasGrafias();
     void ordemPorData_data();
     void ordemPorData();
 };
@@ -388,6 +389,26 @@ void TesteFifo::tickersIgnoramMaiusculas()
     QCOMPARE(r.realizacoes[0].custo, 250.0);
     QCOMPARE(ativos(r), QStringList { u"BTC"_s });
     QCOMPARE(r.lotesDe(u"BTC")[0].ativo, u"BTC"_s);
+}
+
+void TesteFifo::muitosAtivosEmVariasGrafias()
+{
+    // Enough tickers for the lookup tables to grow several times while both spellings are being added.
+    QList<Transacao> transacoes;
+    QStringList esperados;
+    for (int i = 0; i < 300; ++i) {
+        const QString ativo = u"tok%1"_s.arg(i);
+        transacoes << compra(u"2023-01-01", ativo, 2, 100) << venda(u"2023-02-01", ativo.toUpper(), 1, 80);
+        esperados << ativo.toUpper();
+    }
+
+    const ResultadoFifo r = calcularFifo(transacoes);
+
+    QCOMPARE(ativos(r), esperados);
+    QCOMPARE(r.realizacoes.size(), 300);
+    for (const Realizacao &fatia : r.realizacoes)
+        QVERIFY(!fatia.semHistorico);
+    QCOMPARE(r.quantidade(u"TOK299"), 1.0);
 }
 
 void TesteFifo::ordemPorData_data()

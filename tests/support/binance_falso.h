@@ -1,0 +1,61 @@
+#pragma once
+
+#include "definicoes_teste.h"
+#include "servidor_falso.h"
+#include "util/plataforma.h"
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace Teste {
+
+/** The process's network manager for a test object's lifetime, installed where every client looks for it. */
+class RedeInstalada
+{
+public:
+    RedeInstalada() { plataforma().rede = &m_rede; }
+    ~RedeInstalada() { plataforma().rede = nullptr; }
+
+private:
+    QNetworkAccessManager m_rede;
+};
+
+/** A fake exchange for one test: a server of its own, with the market-data setting pointed at it while it lives. */
+class BinanceFalsa : public ServidorFalso
+{
+public:
+    BinanceFalsa() { apontarDefinicoes(base(), {Definicao::BinanceDados}); }
+    ~BinanceFalsa() { reporDefinicoes(); }
+};
+
+/// A klines answer in the exchange's shape, numbers and texts mixed: one candle per (open time in ms, close text).
+[[nodiscard]] inline QByteArray velasBinance(const QList<std::pair<qint64, QByteArray>> &velas)
+{
+    QByteArray json = "[";
+    for (const auto &[abertura, fecho] : velas) {
+        if (json.size() > 1)
+            json += ',';
+        const QByteArray inicio = QByteArray::number(abertura);
+        json += "[" + inicio + ",\"1.00000000\",\"2.00000000\",\"0.50000000\",\"" + fecho + "\",\"148976.11427815\"," + QByteArray::number(abertura + 3'599'999)
+            + ",\"2434.19055334\",308,\"1756.87402397\",\"28.46694368\",\"0\"]";
+    }
+    return json + "]";
+}
+
+/// A ticker/price answer for all symbols: one entry per (symbol, price text).
+[[nodiscard]] inline QByteArray tickersBinance(const QList<std::pair<QByteArray, QByteArray>> &precos)
+{
+    QByteArray json = "[";
+    for (const auto &[simbolo, preco] : precos) {
+        if (json.size() > 1)
+            json += ',';
+        json += "{\"symbol\":\"" + simbolo + "\",\"price\":\"" + preco + "\"}";
+    }
+    return json + "]";
+}
+
+} // namespace Teste
