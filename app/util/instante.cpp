@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -69,13 +71,37 @@ struct Civil {
     return { static_cast<int>(d.ano), d.mes, d.dia, segundos / 3600, segundos / 60 % 60, segundos % 60, static_cast<int>(noDia % usPorSegundo) };
 }
 
+/** `v` in exactly `n` decimal digits, zero-filled, at `p`, which moves past them. */
+void digitos(char *&p, int v, int n)
+{
+    for (int i = n - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    p += n;
+}
+
+// Written digit by digit: the stores and the duplicate keys write one per transaction, and a formatted
+// print costs several times more.
 [[nodiscard]] QString textoIso(const CamposData &c)
 {
-    const QString ano = (c.ano >= 0 && c.ano <= 9999) ? QString::asprintf("%04d", c.ano) : QString::asprintf("%c%06d", c.ano < 0 ? '-' : '+', std::abs(c.ano));
-    QString r = ano + QString::asprintf("-%02d-%02dT%02d:%02d:%02d.%03d", c.mes, c.dia, c.hora, c.minuto, c.segundo, c.microssegundo / 1000);
+    char buf[40];
+    char *p = buf;
+    if (c.ano >= 0 && c.ano <= 9999) {
+        digitos(p, c.ano, 4);
+    } else {
+        *p++ = c.ano < 0 ? '-' : '+';
+        digitos(p, std::abs(c.ano), 6);
+    }
+    for (const auto &[separador, valor] : {std::pair{'-', c.mes}, {'-', c.dia}, {'T', c.hora}, {':', c.minuto}, {':', c.segundo}}) {
+        *p++ = separador;
+        digitos(p, valor, 2);
+    }
+    *p++ = '.';
+    digitos(p, c.microssegundo / 1000, 3);
     if (c.microssegundo % 1000 != 0)
-        r += QString::asprintf("%03d", c.microssegundo % 1000);
-    return r;
+        digitos(p, c.microssegundo % 1000, 3);
+    return QString::fromLatin1(buf, p - buf);
 }
 
 [[nodiscard]] QString textoData(const CamposData &c)
@@ -119,20 +145,27 @@ std::optional<Instante> Instante::deQDateTime(const QDateTime &d)
     return deMilissegundos(d.toMSecsSinceEpoch());
 }
 
-std::optional<Instante> Instante::lerIso(QStringView texto, SemZona semZona)
+std::optional<LeituraIso> Instante::analisarIso(QStringView texto)
 {
     const QRegularExpressionMatch m = formaIso().match(texto);
     if (!m.hasMatch())
         return std::nullopt;
     const auto inteiro = [&m](int grupo) { return m.capturedView(grupo).toInt(); };
     const QString fracao = m.captured(7).left(6).leftJustified(6, u'0');
-    const CamposData campos { inteiro(1), inteiro(2), inteiro(3), inteiro(4), inteiro(5), inteiro(6), fracao.toInt() };
+    LeituraIso r { { inteiro(1), inteiro(2), inteiro(3), inteiro(4), inteiro(5), inteiro(6), fracao.toInt() }, std::nullopt };
+    if (!m.capturedView(8).isEmpty())
+        r.desvioMinutos = (m.capturedView(9) == u"-" ? -1 : 1) * (inteiro(10) * 60 + inteiro(11));
+    return r;
+}
 
-    if (m.capturedView(8).isEmpty())
-        return semZona == SemZona::Utc ? deUtc(campos) : deLocal(campos);
-    const qint64 sinal = m.capturedView(9) == u"-" ? -1 : 1;
-    const qint64 minutos = inteiro(10) * 60 + inteiro(11);
-    return deUtc(campos) - std::chrono::minutes(sinal * minutos);
+std::optional<Instante> Instante::lerIso(QStringView texto, SemZona semZona)
+{
+    const auto leitura = analisarIso(texto);
+    if (!leitura)
+        return std::nullopt;
+    if (leitura->desvioMinutos)
+        return deUtc(leitura->campos) - std::chrono::minutes(*leitura->desvioMinutos);
+    return semZona == SemZona::Utc ? deUtc(leitura->campos) : deLocal(leitura->campos);
 }
 
 qint64 Instante::milissegundos() const
