@@ -39,19 +39,13 @@ void EstadoSeletorHora::escolherNoMostrador(double graus, bool interior)
     Q_EMIT mudou();
 }
 
-void EstadoSeletorHora::definirHora(int hora)
+void EstadoSeletorHora::passo(int n)
 {
-    if (hora < 0 || hora > 23)
-        return;
-    m_hora = hora;
-    Q_EMIT mudou();
-}
-
-void EstadoSeletorHora::definirMinuto(int minuto)
-{
-    if (minuto < 0 || minuto > 59)
-        return;
-    m_minuto = minuto;
+    const auto rodar = [n](int valor, int volta) { return ((valor + n) % volta + volta) % volta; };
+    if (m_minutos)
+        m_minuto = rodar(m_minuto, 60);
+    else
+        m_hora = rodar(m_hora, 24);
     Q_EMIT mudou();
 }
 

@@ -28,9 +28,8 @@ public:
     Q_INVOKABLE void preparar(int hora, int minuto);
     /** The value under a point of the dial: its angle clockwise from the top, in degrees, and its ring. */
     Q_INVOKABLE void escolherNoMostrador(double graus, bool interior);
-    /** Sets a value typed or stepped by keys; out-of-range values are ignored. */
-    Q_INVOKABLE void definirHora(int hora);
-    Q_INVOKABLE void definirMinuto(int minuto);
+    /** Steps the value the dial sets by `n` (arrow keys, the wheel), going round past 23 or 59. */
+    Q_INVOKABLE void passo(int n);
     /** Angle clockwise from the top of an hour's (0–23) or a minute's (0–59) mark on the dial. */
     [[nodiscard]] Q_INVOKABLE static double anguloDe(int valor, bool minutos);
     [[nodiscard]] Q_INVOKABLE static bool noAnelInterior(int hora) { return hora >= 12; }

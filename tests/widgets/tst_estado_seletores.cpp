@@ -192,14 +192,20 @@ void TesteEstadoSeletores::horaLimitadaETextos()
     QCOMPARE(e.minuto(), 0);
     QCOMPARE(e.textoMinuto(), u"00"_s);
     QVERIFY(e.ponteiroInterior());
-    e.definirHora(8);
-    e.definirMinuto(5);
-    e.definirMinuto(60);
-    QCOMPARE(e.textoHora(), u"08"_s);
-    QCOMPARE(e.textoMinuto(), u"05"_s);
+    e.passo(1);
+    QCOMPARE(e.textoHora(), u"00"_s);
     QVERIFY(!e.ponteiroInterior());
-    e.escolherNoMostrador(qQNaN(), false);
+    e.passo(-1);
+    e.passo(-15);
+    QCOMPARE(e.textoHora(), u"08"_s);
+    e.setAEscolherMinutos(true);
+    e.passo(-1);
+    QCOMPARE(e.textoMinuto(), u"59"_s);
+    e.passo(6);
+    QCOMPARE(e.textoMinuto(), u"05"_s);
     QCOMPARE(e.hora(), 8);
+    e.escolherNoMostrador(qQNaN(), false);
+    QCOMPARE(e.minuto(), 5);
 }
 
 QTEST_APPLESS_MAIN(TesteEstadoSeletores)

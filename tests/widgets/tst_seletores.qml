@@ -164,6 +164,19 @@ CasoQuelvara {
         compare(Array.from(escolhida.signalArguments[0]), [9, 5]);
     }
 
+    function test_hora_pelo_teclado() {
+        const s = createTemporaryObject(seletorHora, caso);
+        const escolhida = espiar(s, "escolhida");
+        s.abrir(23, 0);
+        tryCompare(s, "opened", true);
+        keyClick(Qt.Key_Up);
+        keyClick(Qt.Key_Right);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Return);
+        tryCompare(s, "visible", false);
+        compare(Array.from(escolhida.signalArguments[0]), [0, 59]);
+    }
+
     function test_hora_cancelada_nao_responde() {
         const s = createTemporaryObject(seletorHora, caso);
         const escolhida = espiar(s, "escolhida");

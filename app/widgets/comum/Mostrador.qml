@@ -87,5 +87,6 @@ Rectangle {
         onPressed: mouse => root.escolherEm(mouse.x, mouse.y)
         onPositionChanged: mouse => root.escolherEm(mouse.x, mouse.y)
         onReleased: root.estado.aEscolherMinutos = true
+        onWheel: roda => root.estado.passo(roda.angleDelta.y > 0 ? 1 : -1)
     }
 }

@@ -31,6 +31,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    focus: true
     padding: 24
     onClosed: if (!root.respondida)
         root.cancelada()
@@ -64,6 +65,13 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 0
+        focus: true
+        Keys.onUpPressed: root.estado.passo(1)
+        Keys.onDownPressed: root.estado.passo(-1)
+        Keys.onLeftPressed: root.estado.aEscolherMinutos = false
+        Keys.onRightPressed: root.estado.aEscolherMinutos = true
+        Keys.onReturnPressed: root.confirmar()
+        Keys.onEnterPressed: root.confirmar()
 
         Label {
             text: "Selecionar hora"
