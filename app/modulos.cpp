@@ -24,7 +24,10 @@ const QList<Modulo> &catalogo()
 const QHash<QString, QString> &ecrasProntos()
 {
     // A module's screen joins with one line here, e.g. {u"risco"_s, u"screens/RiscoScreen.qml"_s}.
-    static const QHash<QString, QString> ecras{};
+    static const QHash<QString, QString> ecras{
+        {u"risco"_s, u"screens/RiscoScreen.qml"_s},
+        {u"staking"_s, u"screens/StakingScreen.qml"_s},
+    };
     return ecras;
 }
 

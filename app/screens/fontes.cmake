@@ -13,7 +13,8 @@ qt_target_qml_sources(app QML_FILES
     screens/ModuloScreen.qml
     screens/DialogoSobre.qml
     screens/LicencasScreen.qml
-)
+    screens/RiscoScreen.qml
+    screens/StakingScreen.qml)
 target_sources(app PRIVATE
     screens/cartao.h
     screens/risco.h screens/risco.cpp

@@ -74,8 +74,45 @@ CenarioStaking::CenarioStaking(QString nome, QObject *parent)
 {
 }
 
+int ModeloCenarios::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_cenarios.size());
+}
+
+QVariant ModeloCenarios::data(const QModelIndex &indice, int papel) const
+{
+    if (!checkIndex(indice, CheckIndexOption::IndexIsValid) || papel != CenarioRole)
+        return {};
+    return QVariant::fromValue(m_cenarios.at(indice.row()));
+}
+
+QHash<int, QByteArray> ModeloCenarios::roleNames() const
+{
+    return { { CenarioRole, "cenario" } };
+}
+
+void ModeloCenarios::juntar(CenarioStaking *cenario)
+{
+    const auto fim = static_cast<int>(m_cenarios.size());
+    beginInsertRows({}, fim, fim);
+    m_cenarios.append(cenario);
+    endInsertRows();
+}
+
+bool ModeloCenarios::tirar(CenarioStaking *cenario)
+{
+    const auto linha = static_cast<int>(m_cenarios.indexOf(cenario));
+    if (linha < 0)
+        return false;
+    beginRemoveRows({}, linha, linha);
+    m_cenarios.removeAt(linha);
+    endRemoveRows();
+    return true;
+}
+
 EstadoStaking::EstadoStaking(QObject *parent)
     : QObject(parent)
+    , m_modelo(new ModeloCenarios(this))
 {
     adicionar();
 }
@@ -90,20 +127,16 @@ void EstadoStaking::adicionar()
     if (!podeAdicionar())
         return;
     // Named by how many there were, not by which letters are taken: removing A and adding again gives a second B.
-    juntar(new CenarioStaking(u"Cenário "_s + QChar(char16_t(u'A' + m_cenarios.size())), this));
-}
-
-void EstadoStaking::juntar(CenarioStaking *cenario)
-{
+    auto *cenario = new CenarioStaking(u"Cenário "_s + QChar(char16_t(u'A' + cenarios().size())), this);
     connect(cenario, &CenarioStaking::alterado, this, &EstadoStaking::resultadosAlterados);
-    m_cenarios.append(cenario);
+    m_modelo->juntar(cenario);
     Q_EMIT cenariosAlterados();
     Q_EMIT resultadosAlterados();
 }
 
 void EstadoStaking::remover(CenarioStaking *cenario)
 {
-    if (!podeRemover() || !m_cenarios.removeOne(cenario))
+    if (!podeRemover() || !m_modelo->tirar(cenario))
         return;
     cenario->disconnect(this);
     // QML may still be reading it while its delegate goes away.
@@ -118,7 +151,7 @@ QList<Cartao> EstadoStaking::resultados() const
     const auto duracao = lerNum(m_duracao);
     const auto dias = duracao ? diasInteiros(*duracao) : std::nullopt;
     QList<std::optional<Projecao>> projecoes;
-    for (const CenarioStaking *c : m_cenarios)
+    for (const CenarioStaking *c : cenarios())
         projecoes.append(montante && dias ? projetar(*c, *montante, *dias) : std::nullopt);
 
     qsizetype melhor = -1;
@@ -128,13 +161,13 @@ QList<Cartao> EstadoStaking::resultados() const
     }
     if (melhor < 0)
         return { Cartao { u"Resultado"_s, {}, { u"Preenche o montante, a duração e a taxa."_s } } };
-    if (m_cenarios.size() < 2)
+    if (cenarios().size() < 2)
         melhor = -1;
 
     QList<Cartao> cartoes;
     for (qsizetype i = 0; i < projecoes.size(); ++i) {
         if (projecoes[i])
-            cartoes.append(cartao(*m_cenarios[i], *projecoes[i], *montante, i == melhor));
+            cartoes.append(cartao(*cenarios()[i], *projecoes[i], *montante, i == melhor));
     }
     return cartoes;
 }

@@ -2,6 +2,7 @@
 
 #include "screens/cartao.h"
 
+#include <QAbstractListModel>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -43,6 +44,31 @@ private:
     QString m_unbonding = QStringLiteral("0");
 };
 
+/** The scenarios on screen, one row each, so that removing one takes exactly its card away. */
+class ModeloCenarios : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A lista de cenários pertence ao ecrã de staking")
+
+public:
+    enum Papel { CenarioRole = Qt::UserRole + 1 };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &indice, int papel) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] const QList<CenarioStaking *> &lista() const { return m_cenarios; }
+    void juntar(CenarioStaking *cenario);
+    /** False when the scenario is not on the list. */
+    bool tirar(CenarioStaking *cenario);
+
+private:
+    QList<CenarioStaking *> m_cenarios;
+};
+
 /** The staking screen: an amount and a duration shared by up to three scenarios, each projected on every edit. */
 class EstadoStaking : public QObject
 {
@@ -50,7 +76,7 @@ class EstadoStaking : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString montante MEMBER m_montante NOTIFY resultadosAlterados)
     Q_PROPERTY(QString duracao MEMBER m_duracao NOTIFY resultadosAlterados)
-    Q_PROPERTY(QList<CenarioStaking *> cenarios READ cenarios NOTIFY cenariosAlterados)
+    Q_PROPERTY(ModeloCenarios *modeloCenarios READ modeloCenarios CONSTANT)
     Q_PROPERTY(bool podeAdicionar READ podeAdicionar NOTIFY cenariosAlterados)
     Q_PROPERTY(bool podeRemover READ podeRemover NOTIFY cenariosAlterados)
     Q_PROPERTY(QStringList capitalizacoes READ capitalizacoes CONSTANT)
@@ -61,9 +87,10 @@ public:
 
     explicit EstadoStaking(QObject *parent = nullptr);
 
-    [[nodiscard]] QList<CenarioStaking *> cenarios() const { return m_cenarios; }
-    [[nodiscard]] bool podeAdicionar() const { return m_cenarios.size() < maximoCenarios; }
-    [[nodiscard]] bool podeRemover() const { return m_cenarios.size() > 1; }
+    [[nodiscard]] const QList<CenarioStaking *> &cenarios() const { return m_modelo->lista(); }
+    [[nodiscard]] ModeloCenarios *modeloCenarios() const { return m_modelo; }
+    [[nodiscard]] bool podeAdicionar() const { return cenarios().size() < maximoCenarios; }
+    [[nodiscard]] bool podeRemover() const { return cenarios().size() > 1; }
     /** Labels of the compounding choices, in the order of `Capitalizacao`. */
     [[nodiscard]] static QStringList capitalizacoes();
     /** One card per scenario that has a result, in order; the hint card when none has. */
@@ -77,9 +104,7 @@ Q_SIGNALS:
     void resultadosAlterados();
 
 private:
-    void juntar(CenarioStaking *cenario);
-
     QString m_montante;
     QString m_duracao = QStringLiteral("365");
-    QList<CenarioStaking *> m_cenarios;
+    ModeloCenarios *m_modelo;
 };

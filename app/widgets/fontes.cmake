@@ -19,4 +19,5 @@ qt_target_qml_sources(app QML_FILES
     widgets/comum/GrelhaMes.qml
     widgets/comum/SeletorHora.qml
     widgets/comum/Mostrador.qml
+    widgets/comum/CampoEscolha.qml
 )

@@ -53,12 +53,15 @@ class TstPrecosEur : public QObject
 
     void servirTickers(const QByteArray &corpo) { m_servidor->responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(corpo)); }
 
-    // The candles that exist at the hour asked; any other symbol is one the exchange does not list (400).
-    void servirVelas(bool comEurUsdt, qint64 hora = horaMs)
+    // The candles that exist at the hour asked, EURUSDT closing at eurUsdt (none when empty); any other symbol is
+    // one the exchange does not list (400).
+    void servirVelas(const QByteArray &eurUsdt = "1.08", qint64 hora = horaMs)
     {
         m_servidor->responder("GET", u"/api/v3/klines"_s, Teste::RespostaFalsa(R"({"code":-1121,"msg":"Invalid symbol."})", 400));
-        for (const auto &[simbolo, fecho] : mercadoCompleto) {
-            if (comEurUsdt || simbolo != "EURUSDT")
+        for (auto [simbolo, fecho] : mercadoCompleto) {
+            if (simbolo == "EURUSDT")
+                fecho = eurUsdt;
+            if (!fecho.isEmpty())
                 m_servidor->responder("GET", u"/api/v3/klines"_s, consultaHoraria(QString::fromLatin1(simbolo), hora),
                                       Teste::RespostaFalsa(Teste::velasBinance({{hora, fecho}})));
         }
@@ -98,6 +101,9 @@ private Q_SLOTS:
         QTest::newRow("USDT sem EURUSDT fica de fora") << mercadoSem("EURUSDT") << QStringList{u"USDT"_s} << Precos{};
         QTest::newRow("sem EURUSDT só o par BTC serve") << mercadoSem("EURUSDT") << QStringList{u"SOL"_s, u"DOGE"_s}
                                                         << Precos{{u"DOGE"_s, 0.000002 * 60000.0}};
+        QTest::newRow("EURUSDT a zero não serve de divisor")
+            << Teste::tickersBinance({{"EURUSDT", "0.00000000"}, {"SOLUSDT", "162.00"}, {"BTCEUR", "60000.00"}, {"SOLBTC", "0.0025"}})
+            << QStringList{u"USDT"_s, u"SOL"_s} << Precos{{u"SOL"_s, 0.0025 * 60000.0}};
         QTest::newRow("sem BTCEUR o par BTC não serve") << mercadoSem("BTCEUR") << QStringList{u"ADA"_s, u"ETH"_s} << Precos{{u"ETH"_s, 3000.0}};
     }
 
@@ -171,38 +177,41 @@ private Q_SLOTS:
 
         // Nothing was kept of the failed candle: once the exchange answers, it is asked.
         Teste::apontarDefinicoes(m_servidor->base(), {Definicao::BinanceDados});
-        servirVelas(true);
+        servirVelas();
         QCOMPARE(Teste::esperar(precosEur.emData(u"BTC"_s, momento)), std::optional(60000.0));
     }
 
     void emDataPorRotas_data()
     {
         QTest::addColumn<QString>("codigo");
-        QTest::addColumn<bool>("comEurUsdt");
+        QTest::addColumn<QByteArray>("eurUsdt");
         QTest::addColumn<std::optional<double>>("esperado");
         QTest::addColumn<QStringList>("pedidos");
         const std::optional<double> nada;
-        QTest::newRow("EUR sem pedido") << u"EUR"_s << true << std::optional(1.0) << QStringList{};
-        QTest::newRow("eurc em minúsculas sem pedido") << u"eurc"_s << true << std::optional(1.0) << QStringList{};
-        QTest::newRow("EURI sem pedido") << u"EURI"_s << true << std::optional(1.0) << QStringList{};
-        QTest::newRow("par EUR em minúsculas") << u"btc"_s << true << std::optional(60000.0) << QStringList{u"BTCEUR"_s};
-        QTest::newRow("só USDT") << u"SOL"_s << true << std::optional(162.0 / 1.08) << QStringList{u"SOLEUR"_s, u"EURUSDT"_s, u"SOLUSDT"_s};
-        QTest::newRow("USDT com EURUSDT") << u"USDT"_s << true << std::optional(1.0 / 1.08) << QStringList{u"USDTEUR"_s, u"EURUSDT"_s};
-        QTest::newRow("só BTC") << u"ADA"_s << true << std::optional(0.00001 * 60000.0)
+        const QByteArray cotado("1.08");
+        QTest::newRow("EUR sem pedido") << u"EUR"_s << cotado << std::optional(1.0) << QStringList{};
+        QTest::newRow("eurc em minúsculas sem pedido") << u"eurc"_s << cotado << std::optional(1.0) << QStringList{};
+        QTest::newRow("EURI sem pedido") << u"EURI"_s << cotado << std::optional(1.0) << QStringList{};
+        QTest::newRow("par EUR em minúsculas") << u"btc"_s << cotado << std::optional(60000.0) << QStringList{u"BTCEUR"_s};
+        QTest::newRow("só USDT") << u"SOL"_s << cotado << std::optional(162.0 / 1.08) << QStringList{u"SOLEUR"_s, u"EURUSDT"_s, u"SOLUSDT"_s};
+        QTest::newRow("USDT com EURUSDT") << u"USDT"_s << cotado << std::optional(1.0 / 1.08) << QStringList{u"USDTEUR"_s, u"EURUSDT"_s};
+        QTest::newRow("só BTC") << u"ADA"_s << cotado << std::optional(0.00001 * 60000.0)
                                 << QStringList{u"ADAEUR"_s, u"EURUSDT"_s, u"ADAUSDT"_s, u"ADABTC"_s, u"BTCEUR"_s};
-        QTest::newRow("sem par nenhum") << u"XYZ"_s << true << nada << QStringList{u"XYZEUR"_s, u"EURUSDT"_s, u"XYZUSDT"_s, u"XYZBTC"_s, u"BTCEUR"_s};
-        QTest::newRow("USDT sem EURUSDT") << u"USDT"_s << false << nada << QStringList{u"USDTEUR"_s, u"EURUSDT"_s, u"USDTBTC"_s, u"BTCEUR"_s};
-        QTest::newRow("sem EURUSDT o par USDT não serve") << u"SOL"_s << false << nada
+        QTest::newRow("sem par nenhum") << u"XYZ"_s << cotado << nada << QStringList{u"XYZEUR"_s, u"EURUSDT"_s, u"XYZUSDT"_s, u"XYZBTC"_s, u"BTCEUR"_s};
+        QTest::newRow("USDT sem EURUSDT") << u"USDT"_s << QByteArray() << nada << QStringList{u"USDTEUR"_s, u"EURUSDT"_s, u"USDTBTC"_s, u"BTCEUR"_s};
+        QTest::newRow("sem EURUSDT o par USDT não serve") << u"SOL"_s << QByteArray() << nada
                                                           << QStringList{u"SOLEUR"_s, u"EURUSDT"_s, u"SOLBTC"_s, u"BTCEUR"_s};
+        QTest::newRow("EURUSDT a zero não serve de divisor") << u"USDT"_s << QByteArray("0.00000000") << nada
+                                                             << QStringList{u"USDTEUR"_s, u"EURUSDT"_s, u"USDTBTC"_s, u"BTCEUR"_s};
     }
 
     void emDataPorRotas()
     {
         QFETCH(QString, codigo);
-        QFETCH(bool, comEurUsdt);
+        QFETCH(QByteArray, eurUsdt);
         QFETCH(std::optional<double>, esperado);
         QFETCH(QStringList, pedidos);
-        servirVelas(comEurUsdt);
+        servirVelas(eurUsdt);
 
         QCOMPARE(Teste::esperar(PrecosEur().emData(codigo, momento)), esperado);
 
@@ -213,8 +222,8 @@ private Q_SLOTS:
 
     void emDataNaoPerguntaDuasVezes()
     {
-        servirVelas(true);
-        servirVelas(true, horaMs + 3'600'000);
+        servirVelas();
+        servirVelas("1.08", horaMs + 3'600'000);
         const PrecosEur precosEur;
         const auto perguntar = [&](const QString &codigo, const char *quando) {
             m_servidor->esquecerPedidos();
@@ -267,7 +276,7 @@ private Q_SLOTS:
 
         QCOMPARE(Teste::falhaDe(precosEur.emData(u"BTC"_s, momento)).mensagem, mensagem);
 
-        servirVelas(true);
+        servirVelas();
         QCOMPARE(Teste::esperar(precosEur.emData(u"BTC"_s, momento)), std::optional(60000.0));
         QCOMPARE(m_servidor->pedidos().size(), 2);
     }
@@ -276,7 +285,7 @@ private Q_SLOTS:
     void emDataUmPedidoPorSimboloEHora()
     {
         for (int hora = 0; hora < 4; ++hora)
-            servirVelas(true, horaMs + hora * 3'600'000);
+            servirVelas("1.08", horaMs + hora * 3'600'000);
         const PrecosEur precosEur;
         const QStringList codigos{u"BTC"_s, u"eth"_s, u"SOL"_s, u"EUR"_s};
 

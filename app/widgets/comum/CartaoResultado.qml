@@ -20,6 +20,8 @@ Pane {
     }
 
     Column {
+        id: coluna
+
         width: parent.width
 
         Label {
@@ -42,7 +44,8 @@ Pane {
                 required property var modelData
 
                 objectName: "linha"
-                width: parent.width
+                // Not parent.width: a delegate being removed has no parent any more.
+                width: coluna.width
                 height: Math.max(rotulo.height, valor.height) + 8
 
                 Label {
@@ -80,7 +83,7 @@ Pane {
                 required property string modelData
 
                 objectName: "aviso"
-                width: parent.width
+                width: coluna.width
                 height: Math.max(icone.height, texto.height) + 10
 
                 Icone {
