@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QWindow>
 
+// Qt's headers come first; without NOMINMAX windows.h would turn std::min and std::max into macros.
+#define NOMINMAX
 #include <windows.h>
 
 #include <dwmapi.h>

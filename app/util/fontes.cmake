@@ -24,7 +24,8 @@ target_sources(app PRIVATE
 qt_target_qml_sources(app QML_FILES util/EscolhaFicheiro.qml)
 if(WIN32)
     target_sources(app PRIVATE util/notificador_windows.h util/notificador_windows.cpp)
-    target_link_libraries(app PRIVATE windowsapp)
+    # WinRT for the toasts, shell32 for the process's user-model identifier.
+    target_link_libraries(app PRIVATE windowsapp shell32)
 else()
     target_sources(app PRIVATE util/notificador_freedesktop.h util/notificador_freedesktop.cpp)
 endif()

@@ -119,20 +119,27 @@ std::optional<Instante> Instante::deQDateTime(const QDateTime &d)
     return deMilissegundos(d.toMSecsSinceEpoch());
 }
 
-std::optional<Instante> Instante::lerIso(QStringView texto, SemZona semZona)
+std::optional<LeituraIso> Instante::analisarIso(QStringView texto)
 {
     const QRegularExpressionMatch m = formaIso().match(texto);
     if (!m.hasMatch())
         return std::nullopt;
     const auto inteiro = [&m](int grupo) { return m.capturedView(grupo).toInt(); };
     const QString fracao = m.captured(7).left(6).leftJustified(6, u'0');
-    const CamposData campos { inteiro(1), inteiro(2), inteiro(3), inteiro(4), inteiro(5), inteiro(6), fracao.toInt() };
+    LeituraIso r { { inteiro(1), inteiro(2), inteiro(3), inteiro(4), inteiro(5), inteiro(6), fracao.toInt() }, std::nullopt };
+    if (!m.capturedView(8).isEmpty())
+        r.desvioMinutos = (m.capturedView(9) == u"-" ? -1 : 1) * (inteiro(10) * 60 + inteiro(11));
+    return r;
+}
 
-    if (m.capturedView(8).isEmpty())
-        return semZona == SemZona::Utc ? deUtc(campos) : deLocal(campos);
-    const qint64 sinal = m.capturedView(9) == u"-" ? -1 : 1;
-    const qint64 minutos = inteiro(10) * 60 + inteiro(11);
-    return deUtc(campos) - std::chrono::minutes(sinal * minutos);
+std::optional<Instante> Instante::lerIso(QStringView texto, SemZona semZona)
+{
+    const auto leitura = analisarIso(texto);
+    if (!leitura)
+        return std::nullopt;
+    if (leitura->desvioMinutos)
+        return deUtc(leitura->campos) - std::chrono::minutes(*leitura->desvioMinutos);
+    return semZona == SemZona::Utc ? deUtc(leitura->campos) : deLocal(leitura->campos);
 }
 
 qint64 Instante::milissegundos() const

@@ -22,6 +22,12 @@ struct CamposData {
     friend bool operator==(const CamposData &, const CamposData &) = default;
 };
 
+/** An ISO-8601 text taken apart: the fields as written and, when it names a zone, its offset from UTC. */
+struct LeituraIso {
+    CamposData campos;
+    std::optional<int> desvioMinutos;
+};
+
 /** A moment in UTC with microsecond precision, as the stores keep it (QDateTime stops at milliseconds). */
 class Instante
 {
@@ -45,6 +51,8 @@ public:
      * Fractions beyond the microsecond are cut off. Nothing when the text is not of that form.
      */
     [[nodiscard]] static std::optional<Instante> lerIso(QStringView texto, SemZona semZona = SemZona::Local);
+    /** The same form, for readers with their own rule for texts without a zone; "Z" is an offset of 0. */
+    [[nodiscard]] static std::optional<LeituraIso> analisarIso(QStringView texto);
 
     [[nodiscard]] constexpr qint64 microssegundos() const { return m_us; }
     /** Milliseconds since the epoch, rounded towards the past. */

@@ -2,6 +2,7 @@
 
 #ifdef Q_OS_WIN
 
+#define NOMINMAX
 #include <windows.h>
 
 #include <shobjidl.h>

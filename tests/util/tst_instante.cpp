@@ -20,6 +20,8 @@ private Q_SLOTS:
     void lerIso();
     void recusaTexto_data();
     void recusaTexto();
+    void analisar_data();
+    void analisar();
     void voltaCompleta_data();
     void voltaCompleta();
     void horaLocal_data();
@@ -90,6 +92,29 @@ void TesteInstante::recusaTexto()
 {
     QFETCH(QString, texto);
     QCOMPARE(Instante::lerIso(texto), std::nullopt);
+}
+
+void TesteInstante::analisar_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<CamposData>("campos");
+    QTest::addColumn<std::optional<int>>("desvio");
+
+    QTest::newRow("sem zona") << u"2024-01-15 10:30:00.5"_s << CamposData { 2024, 1, 15, 10, 30, 0, 500'000 } << std::optional<int>();
+    QTest::newRow("Z") << u"2024-01-15T10:30Z"_s << CamposData { 2024, 1, 15, 10, 30 } << std::optional(0);
+    QTest::newRow("desvio negativo") << u"2024-01-15T10:30-02:30"_s << CamposData { 2024, 1, 15, 10, 30 } << std::optional(-150);
+    QTest::newRow("campos fora do intervalo ficam como escritos") << u"2024-02-30T25:00"_s << CamposData { 2024, 2, 30, 25 } << std::optional<int>();
+}
+
+void TesteInstante::analisar()
+{
+    QFETCH(QString, texto);
+    QFETCH(CamposData, campos);
+    QFETCH(std::optional<int>, desvio);
+    const auto leitura = Instante::analisarIso(texto);
+    QVERIFY(leitura);
+    QCOMPARE(leitura->campos, campos);
+    QCOMPARE(leitura->desvioMinutos, desvio);
 }
 
 void TesteInstante::voltaCompleta_data()
