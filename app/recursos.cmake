@@ -1,4 +1,4 @@
-# Fonts and licence texts ship inside the library as resources under :/assets, copied from the Debian packages
+# Fonts, licence texts and images ship inside the library as resources under :/assets, copied from the Debian packages
 # the build uses (scripts/dependencias.sh installs them).
 
 # debian_versao(<pacote> <variavel>): the upstream version of an installed Debian package, e.g. 6.7.0.
@@ -24,7 +24,7 @@ foreach(par
     list(APPEND recursos ${CMAKE_CURRENT_BINARY_DIR}/assets/${destino})
 endforeach()
 qt_add_resources(app recursos_copiados PREFIX / BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${recursos})
-qt_add_resources(app licencas PREFIX / FILES assets/licencas/MIT.txt assets/licencas/BSD-2-Clause.txt)
+qt_add_resources(app proprios PREFIX / FILES assets/licencas/MIT.txt assets/licencas/BSD-2-Clause.txt assets/gradiente_destaque.png)
 
 debian_versao(fonts-roboto-unhinted versao_roboto)
 debian_versao(fonts-material-design-icons-iconfont versao_icones)

@@ -99,60 +99,39 @@ std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ost
 void escrever(EscritorJson &json, const Realizacao &r)
 {
     json.abrirObjeto();
-    json.chave("ativo");
-    json.valor(r.ativo);
-    json.chave("quantidade");
-    json.valor(r.quantidade);
-    json.chave("dataVenda");
-    json.valor(r.dataVenda.isoUtc());
-    json.chave("valorVenda");
-    json.valor(r.valorVenda);
-    json.chave("dataCompra");
-    json.valor(r.dataCompra.isoUtc());
-    json.chave("custo");
-    json.valor(r.custo);
-    json.chave("isento");
-    json.valor(r.isento);
-    json.chave("troca");
-    json.valor(r.troca);
-    json.chave("semHistorico");
-    json.valor(r.semHistorico);
-    json.chave("pais");
-    json.valor(r.pais);
-    json.chave("anexo");
-    json.valor(anexoDe(r));
+    json.campo("ativo", r.ativo);
+    json.campo("quantidade", r.quantidade);
+    json.campo("dataVenda", r.dataVenda.isoUtc());
+    json.campo("valorVenda", r.valorVenda);
+    json.campo("dataCompra", r.dataCompra.isoUtc());
+    json.campo("custo", r.custo);
+    json.campo("isento", r.isento);
+    json.campo("troca", r.troca);
+    json.campo("semHistorico", r.semHistorico);
+    json.campo("pais", r.pais);
+    json.campo("anexo", anexoDe(r));
     json.fecharObjeto();
 }
 
 void escrever(EscritorJson &json, const Lote &l)
 {
     json.abrirObjeto();
-    json.chave("quantidade");
-    json.valor(l.quantidade);
-    json.chave("custo");
-    json.valor(l.custo);
-    json.chave("data");
-    json.valor(l.data.isoUtc());
-    json.chave("semHistorico");
-    json.valor(l.semHistorico);
+    json.campo("quantidade", l.quantidade);
+    json.campo("custo", l.custo);
+    json.campo("data", l.data.isoUtc());
+    json.campo("semHistorico", l.semHistorico);
     json.fecharObjeto();
 }
 
 void escrever(EscritorJson &json, const ResumoAno &resumo)
 {
     json.abrirObjeto();
-    json.chave("ano");
-    json.valor(resumo.ano);
-    json.chave("ganhos");
-    json.valor(resumo.ganhos());
-    json.chave("perdas");
-    json.valor(resumo.perdas());
-    json.chave("saldo");
-    json.valor(resumo.saldo());
-    json.chave("resultadoIsento");
-    json.valor(resumo.resultadoIsento());
-    json.chave("impostoTaxaAutonoma");
-    json.valor(resumo.impostoTaxaAutonoma());
+    json.campo("ano", resumo.ano);
+    json.campo("ganhos", resumo.ganhos());
+    json.campo("perdas", resumo.perdas());
+    json.campo("saldo", resumo.saldo());
+    json.campo("resultadoIsento", resumo.resultadoIsento());
+    json.campo("impostoTaxaAutonoma", resumo.impostoTaxaAutonoma());
     json.fecharObjeto();
 }
 

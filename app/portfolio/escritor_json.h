@@ -31,6 +31,14 @@ public:
     void valor(int x);
     void valor(bool x);
 
+    /** A key and its value. */
+    template<typename T>
+    void campo(std::string_view nome, const T &x)
+    {
+        chave(nome);
+        valor(x);
+    }
+
     /** Hands what is buffered to the stream. */
     void despejar();
 

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Quelvara
 
 // The home screen's footer: what the tools are not, and the way to the about dialog.
@@ -11,7 +11,7 @@ Column {
 
     spacing: 8
 
-    Label {
+    Text {
         width: parent.width
         text: "Ferramentas informativas e educativas. Não é aconselhamento financeiro. A app nunca pede seed phrases nem movimenta fundos."
         color: Tema.cinza
@@ -19,11 +19,26 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
     }
-    Button {
+    T.AbstractButton {
+        id: botao
+
         objectName: "sobre"
         anchors.horizontalCenter: parent.horizontalCenter
-        flat: true
-        contentItem: Row {
+        implicitWidth: linha.implicitWidth + 24
+        implicitHeight: 40
+        hoverEnabled: true
+        onClicked: root.sobre()
+
+        background: Rectangle {
+            radius: height / 2
+            color: Tema.laranja
+            opacity: botao.pressed ? 0.16 : botao.hovered ? 0.08 : 0
+        }
+
+        Row {
+            id: linha
+
+            anchors.centerIn: parent
             spacing: 8
 
             Icone {
@@ -32,13 +47,13 @@ Column {
                 tamanho: 18
                 color: Tema.laranja
             }
-            Label {
+            Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Sobre, privacidade e suporte"
                 color: Tema.laranja
+                font.pixelSize: 14
                 font.weight: Font.Medium
             }
         }
-        onClicked: root.sobre()
     }
 }

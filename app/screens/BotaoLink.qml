@@ -1,10 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Quelvara
 
 // A banner button with a leading icon: filled in orange, or outlined in gold.
-Button {
+T.AbstractButton {
     id: root
 
     required property string icone
@@ -12,30 +12,11 @@ Button {
 
     readonly property color corTexto: root.preenchido ? Tema.fundo : Tema.dourado
 
-    leftPadding: 16
-    rightPadding: 20
-    topPadding: 10
-    bottomPadding: 10
+    implicitWidth: linha.implicitWidth + 36
+    implicitHeight: 40
+    hoverEnabled: true
 
-    contentItem: Row {
-        spacing: 8
-
-        Icone {
-            anchors.verticalCenter: parent.verticalCenter
-            nome: root.icone
-            tamanho: 18
-            color: root.corTexto
-        }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.text
-            color: root.corTexto
-            font.pixelSize: 14
-            font.weight: Font.Medium
-        }
-    }
     background: Rectangle {
-        implicitHeight: 40
         radius: height / 2
         color: root.preenchido ? Tema.laranja : "transparent"
         border.width: root.preenchido ? 0 : 1
@@ -46,6 +27,28 @@ Button {
             radius: parent.radius
             color: root.corTexto
             opacity: root.pressed ? 0.16 : root.hovered ? 0.08 : 0
+        }
+    }
+
+    Row {
+        id: linha
+
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        Icone {
+            anchors.verticalCenter: parent.verticalCenter
+            nome: root.icone
+            tamanho: 18
+            color: root.corTexto
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            color: root.corTexto
+            font.pixelSize: 14
+            font.weight: Font.Medium
         }
     }
 }

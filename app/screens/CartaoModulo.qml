@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Quelvara
 
 // One tool on the home grid; the whole card opens it.
@@ -30,27 +29,37 @@ AbstractButton {
         }
     }
 
-    contentItem: ColumnLayout {
-        spacing: 6
+    // Plain texts and anchors: twelve of these are drawn before the first frame.
+    Item {
+        anchors.fill: parent
+        anchors.margins: root.padding
 
         Icone {
+            id: icone
+
             objectName: "icone"
             nome: root.modulo.icone
             tamanho: 30
             color: root.corIcone
         }
-        Label {
-            Layout.fillWidth: true
-            Layout.topMargin: 4
+        Text {
+            id: titulo
+
+            anchors.top: icone.bottom
+            anchors.topMargin: 10
+            width: parent.width
             text: root.modulo.titulo
+            color: Tema.texto
             font.pixelSize: 15
             font.bold: true
             elide: Text.ElideRight
         }
-        Label {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            verticalAlignment: Text.AlignTop
+        Text {
+            anchors.top: titulo.bottom
+            anchors.topMargin: 6
+            anchors.bottom: etiqueta.top
+            anchors.bottomMargin: 6
+            width: parent.width
             text: root.modulo.subtitulo
             color: Tema.cinza
             font.pixelSize: 12
@@ -59,8 +68,11 @@ AbstractButton {
             maximumLineCount: 3
             elide: Text.ElideRight
         }
-        Label {
+        Text {
+            id: etiqueta
+
             objectName: "etiqueta"
+            anchors.bottom: parent.bottom
             text: Modulos.etiqueta(root.estado)
             color: root.corEtiqueta
             font.pixelSize: 11

@@ -1,45 +1,47 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
 import Quelvara
 
 // The home screen's banner: the brand, what the app is for, and the maker's channels.
 Item {
     id: root
 
+    readonly property int raio: 20
+    readonly property int margem: 20
+
     signal abrir(url endereco)
 
-    implicitHeight: conteudo.implicitHeight + 2 * conteudo.margem
+    implicitHeight: conteudo.implicitHeight + 2 * root.margem
 
-    // Rectangle gradients are only vertical or horizontal; the banner's runs from corner to corner.
-    Canvas {
+    // Rectangle gradients run only vertically or horizontally; the banner's runs from corner to corner. A small
+    // image of that gradient keeps it when stretched, and a ring of the page's colour rounds its corners.
+    Image {
         anchors.fill: parent
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
-        onPaint: {
-            const ctx = getContext("2d");
-            ctx.reset();
-            const gradiente = ctx.createLinearGradient(0, 0, width, height);
-            gradiente.addColorStop(0, "#2A1A06");
-            gradiente.addColorStop(1, Tema.fundo);
-            ctx.beginPath();
-            ctx.roundedRect(0.5, 0.5, width - 1, height - 1, 20, 20);
-            ctx.fillStyle = gradiente;
-            ctx.fill();
-            ctx.lineWidth = 1;
-            ctx.strokeStyle = Qt.alpha(Tema.laranja, 0.6);
-            ctx.stroke();
-        }
+        source: "qrc:/assets/gradiente_destaque.png"
+        smooth: true
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -root.raio
+        radius: 2 * root.raio
+        color: "transparent"
+        border.width: root.raio
+        border.color: Tema.fundo
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: root.raio
+        color: "transparent"
+        border.width: 1
+        border.color: Qt.alpha(Tema.laranja, 0.6)
     }
 
     Column {
         id: conteudo
 
-        readonly property int margem: 20
-
-        x: margem
-        y: margem
-        width: parent.width - 2 * margem
+        x: root.margem
+        y: root.margem
+        width: parent.width - 2 * root.margem
         spacing: 14
 
         Row {
@@ -52,23 +54,24 @@ Item {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
 
-                Label {
+                Text {
                     text: "BRISOLT"
                     color: Tema.dourado
                     font.pixelSize: 22
                     font.weight: Font.Black
                     font.letterSpacing: 2
                 }
-                Label {
+                Text {
                     text: "Quelvara"
                     color: Tema.cinza
                     font.pixelSize: 14
                 }
             }
         }
-        Label {
+        Text {
             width: parent.width
             text: "Aprende cripto com o mini-curso Brisolt e usa as ferramentas para decidir com números."
+            color: Tema.texto
             font.pixelSize: 14
             lineHeight: 1.35
             wrapMode: Text.Wrap

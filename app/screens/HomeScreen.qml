@@ -26,17 +26,26 @@ Page {
 
     background: null
 
+    // Built when first asked for: most visits never open it, and the home screen is the first thing drawn.
+    property DialogoSobre dialogo: null
+
     Sobre {
         id: sobre
 
-        onChegou: dialogo.open()
+        onChegou: {
+            if (!root.dialogo)
+                root.dialogo = dialogoSobre.createObject(root) as DialogoSobre;
+            root.dialogo.open();
+        }
     }
 
-    DialogoSobre {
-        id: dialogo
+    Component {
+        id: dialogoSobre
 
-        sobre: sobre
-        onVerLicencas: root.StackView.view.push(licencas)
+        DialogoSobre {
+            sobre: sobre
+            onVerLicencas: root.StackView.view.push(licencas)
+        }
     }
 
     Component {
@@ -73,11 +82,12 @@ Page {
                 width: parent.width - 2 * conteudo.margem
                 onAbrir: endereco => root.abrir(endereco)
             }
-            Label {
+            Text {
                 x: conteudo.margem
                 topPadding: 24
                 bottomPadding: 12
                 text: "Ferramentas"
+                color: Tema.texto
                 font.pixelSize: 18
                 font.bold: true
             }
