@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -40,8 +41,20 @@ int inteiro(const QRegularExpressionMatch &m, int grupo)
     return m.capturedView(grupo).isEmpty() ? 0 : m.capturedView(grupo).toInt();
 }
 
+// The ISO form starts with four digits after an optional sign; checking that first spares the expression
+// every day-first date of a large file.
+bool comecaComoIso(QStringView texto)
+{
+    const qsizetype inicio = texto.startsWith(u'+') || texto.startsWith(u'-') ? 1 : 0;
+    if (texto.size() < inicio + 4)
+        return false;
+    return std::all_of(texto.begin() + inicio, texto.begin() + inicio + 4, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 std::optional<Instante> lerIsoDoCsv(const QString &texto)
 {
+    if (!comecaComoIso(texto))
+        return std::nullopt;
     static const QRegularExpression iso(
         uR"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"_s);
     const QRegularExpressionMatch m = iso.match(texto);
@@ -93,26 +106,42 @@ QString numero(double x)
 QStringList _campos(QStringView linha, QChar separador)
 {
     QStringList celulas;
-    QString buffer;
-    bool entreAspas = false;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        const QChar c = linha[i];
-        if (c == u'"') {
-            if (entreAspas && i + 1 < linha.size() && linha[i + 1] == u'"') {
-                buffer.append(u'"');
-                ++i;
-            } else {
-                entreAspas = !entreAspas;
-            }
-        } else if (c == separador && !entreAspas) {
-            celulas.append(buffer.trimmed());
-            buffer.clear();
-        } else {
-            buffer.append(c);
+    const qsizetype n = linha.size();
+    qsizetype i = 0;
+    while (true) {
+        // Most cells hold no quote: they are the text up to the next separator, taken in one piece.
+        const qsizetype proximo = linha.indexOf(separador, i);
+        const QStringView simples = linha.sliced(i, (proximo < 0 ? n : proximo) - i);
+        if (!simples.contains(u'"')) {
+            celulas.append(simples.trimmed().toString());
+            if (proximo < 0)
+                return celulas;
+            i = proximo + 1;
+            continue;
         }
+        // Otherwise walk the cell one character at a time: a separator inside quotes belongs to it.
+        QString buffer;
+        bool entreAspas = false;
+        for (; i < n; ++i) {
+            const QChar c = linha[i];
+            if (c == u'"') {
+                if (entreAspas && i + 1 < n && linha[i + 1] == u'"') {
+                    buffer.append(u'"');
+                    ++i;
+                } else {
+                    entreAspas = !entreAspas;
+                }
+            } else if (c == separador && !entreAspas) {
+                break;
+            } else {
+                buffer.append(c);
+            }
+        }
+        celulas.append(buffer.trimmed());
+        if (i >= n)
+            return celulas;
+        ++i;
     }
-    celulas.append(buffer.trimmed());
-    return celulas;
 }
 
 std::optional<Instante> lerData(const QString &texto)
@@ -135,6 +164,7 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
 {
     ResultadoCsv resultado;
     QList<QStringView> linhas;
+    linhas.reserve(texto.count(u'\n') + 1);
     const QString semRetornos = QString(texto).remove(u'\r');
     for (const QStringView linha : QStringView(semRetornos).split(u'\n'))
         if (!linha.trimmed().isEmpty())
@@ -162,6 +192,7 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
                     cValor = coluna(u"valor_eur"), cComissao = coluna(u"comissao_eur"), cRecebido = coluna(u"ativo_recebido"),
                     cQuantidadeRecebida = coluna(u"quantidade_recebida"), cOrigem = coluna(u"origem"), cPais = coluna(u"pais");
 
+    resultado.transacoes.reserve(linhas.size() - 1);
     for (qsizetype i = 1; i < linhas.size(); ++i) {
         const auto rejeitar = [&resultado, i](const QString &mensagem) { resultado.erros.append(u"Linha %1: %2"_s.arg(QString::number(i + 1), mensagem)); };
         const QStringList celulas = _campos(linhas[i], separador);

@@ -1,5 +1,9 @@
 #include "portfolio/documento.h"
 
+#include "portfolio/escritor_json.h"
+
+#include <sstream>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -19,18 +23,16 @@ const Json *valor(const Json &raiz, const char *chave)
     return it == raiz.end() || it->is_null() ? nullptr : &*it;
 }
 
-QList<Transacao> lerTransacoes(const Json &raiz)
+// Elements of "transacoes" that the parse left in the tree: they were not objects, so they cannot be read.
+void recusarRestantes(const Json &raiz)
 {
-    QList<Transacao> transacoes;
     const Json *lista = valor(raiz, "transacoes");
     if (!lista)
-        return transacoes;
+        return;
     if (!lista->is_array())
         falhar("transacoes", u"uma lista"_s);
-    transacoes.reserve(static_cast<qsizetype>(lista->size()));
     for (const Json &elemento : *lista)
-        transacoes.append(Transacao::fromJson(elemento));
-    return transacoes;
+        (void)Transacao::fromJson(elemento);
 }
 
 QMap<QString, QString> lerPaises(const Json &raiz)
@@ -66,16 +68,35 @@ std::optional<Instante> lerSync(const Json &raiz)
 
 DocumentoPortfolio lerPortfolio(const QByteArray &json)
 {
+    // Each transaction is read as soon as its object closes and then dropped from the tree: a file of
+    // hundreds of thousands costs far less that way than as one tree read afterwards.
+    DocumentoPortfolio documento;
+    bool naLista = false;
+    std::string chave;
+    const auto aoLer = [&](int profundidade, Json::parse_event_t evento, Json &lido) {
+        using enum Json::parse_event_t;
+        if (evento == key && profundidade == 1) {
+            chave = lido.get<std::string>();
+        } else if (evento == array_start && profundidade == 1 && chave == "transacoes") {
+            naLista = true;
+            documento.transacoes.clear();
+        } else if (evento == array_end && profundidade == 1) {
+            naLista = false;
+        } else if (evento == object_end && profundidade == 2 && naLista) {
+            documento.transacoes.append(Transacao::fromJson(lido));
+            return false;
+        }
+        return true;
+    };
     Json raiz;
     try {
-        raiz = Json::parse(json.begin(), json.end());
+        raiz = Json::parse(json.cbegin(), json.cend(), aoLer);
     } catch (const Json::exception &) {
         throw ErroDados(u"O ficheiro do portefólio está danificado: não é um documento JSON."_s);
     }
     if (!raiz.is_object())
         throw ErroDados(u"O ficheiro do portefólio está danificado: não é um objeto JSON."_s);
-    DocumentoPortfolio documento;
-    documento.transacoes = lerTransacoes(raiz);
+    recusarRestantes(raiz);
     if (const Json *troca = valor(raiz, "trocaHerdaData")) {
         if (!troca->is_boolean())
             falhar("trocaHerdaData", u"verdadeiro ou falso"_s);
@@ -95,20 +116,30 @@ void exigirFinitos(const QList<Transacao> &transacoes)
 QByteArray escreverPortfolio(const DocumentoPortfolio &documento)
 {
     exigirFinitos(documento.transacoes);
-    Json transacoes = Json::array();
+    std::ostringstream texto;
+    EscritorJson json(texto);
+    json.abrirObjeto();
+    json.chave("versao");
+    json.valor(1);
+    json.chave("transacoes");
+    json.abrirLista();
     for (const Transacao &t : documento.transacoes)
-        transacoes.push_back(t.toJson());
-    Json paises = Json::object();
-    for (auto it = documento.paisPorOrigem.cbegin(); it != documento.paisPorOrigem.cend(); ++it)
-        paises[it.key().toStdString()] = it.value().toStdString();
-    Json raiz {
-        { "versao", 1 },
-        { "transacoes", std::move(transacoes) },
-        { "trocaHerdaData", documento.trocaHerdaData },
-        { "paisPorOrigem", std::move(paises) },
-    };
-    if (documento.ultimaSyncBinance)
-        raiz["ultimaSyncBinance"] = documento.ultimaSyncBinance->isoLocal().toStdString();
-    const std::string texto = raiz.dump();
-    return QByteArray(texto.data(), static_cast<qsizetype>(texto.size()));
+        t.escreverJson(json);
+    json.fecharLista();
+    json.chave("trocaHerdaData");
+    json.valor(documento.trocaHerdaData);
+    json.chave("paisPorOrigem");
+    json.abrirObjeto();
+    for (auto it = documento.paisPorOrigem.cbegin(); it != documento.paisPorOrigem.cend(); ++it) {
+        json.chave(QStringView(it.key()));
+        json.valor(it.value());
+    }
+    json.fecharObjeto();
+    if (documento.ultimaSyncBinance) {
+        json.chave("ultimaSyncBinance");
+        json.valor(documento.ultimaSyncBinance->isoLocal());
+    }
+    json.fecharObjeto();
+    json.despejar();
+    return QByteArray::fromStdString(texto.str());
 }

@@ -1,9 +1,11 @@
 #include "portfolio/modelo.h"
 
+#include "portfolio/escritor_json.h"
 #include "util/num.h"
 
 #include <array>
 #include <cmath>
+#include <sstream>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -16,11 +18,6 @@ constexpr std::array<QStringView, 4> nomesTipo { u"compra", u"venda", u"troca", 
 QString texto(const std::string &s)
 {
     return QString::fromStdString(s);
-}
-
-std::string utf8(const QString &s)
-{
-    return s.toStdString();
 }
 
 [[noreturn]] void falhar(const char *chave, const QString &esperado)
@@ -123,24 +120,48 @@ std::optional<QString> Transacao::validar() const
 
 Json Transacao::toJson() const
 {
-    Json objeto {
-        { "id", utf8(id) },
-        { "data", utf8(data.isoUtc()) },
-        { "tipo", utf8(nomeDe(tipo)) },
-        { "ativo", utf8(ativo) },
-        { "quantidade", quantidade },
-        { "valorEur", valorEur },
-        { "comissaoEur", comissaoEur },
-        { "origem", utf8(origem) },
-        { "pais", utf8(pais) },
-    };
-    if (ativoRecebido)
-        objeto["ativoRecebido"] = utf8(*ativoRecebido);
-    if (quantidadeRecebida)
-        objeto["quantidadeRecebida"] = *quantidadeRecebida;
-    if (idExterno)
-        objeto["idExterno"] = utf8(*idExterno);
-    return objeto;
+    std::ostringstream texto;
+    {
+        EscritorJson json(texto);
+        escreverJson(json);
+    }
+    return Json::parse(texto.str());
+}
+
+void Transacao::escreverJson(EscritorJson &json) const
+{
+    json.abrirObjeto();
+    json.chave("id");
+    json.valor(id);
+    json.chave("data");
+    json.valor(data.isoUtc());
+    json.chave("tipo");
+    json.valor(nomesTipo.at(static_cast<std::size_t>(tipo)));
+    json.chave("ativo");
+    json.valor(ativo);
+    json.chave("quantidade");
+    json.valor(quantidade);
+    json.chave("valorEur");
+    json.valor(valorEur);
+    json.chave("comissaoEur");
+    json.valor(comissaoEur);
+    json.chave("origem");
+    json.valor(origem);
+    json.chave("pais");
+    json.valor(pais);
+    if (ativoRecebido) {
+        json.chave("ativoRecebido");
+        json.valor(*ativoRecebido);
+    }
+    if (quantidadeRecebida) {
+        json.chave("quantidadeRecebida");
+        json.valor(*quantidadeRecebida);
+    }
+    if (idExterno) {
+        json.chave("idExterno");
+        json.valor(*idExterno);
+    }
+    json.fecharObjeto();
 }
 
 Transacao Transacao::fromJson(const Json &objeto)

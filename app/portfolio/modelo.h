@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+class EscritorJson;
+
 /** Kind of a portfolio transaction; the order is the one screens and the FIFO engine rely on. */
 enum class TipoTx { compra, venda, troca, recompensa };
 
@@ -47,6 +49,8 @@ struct Transacao {
     [[nodiscard]] bool numerosFinitos() const;
 
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    /** The same stored form as toJson, written straight as text. */
+    void escreverJson(EscritorJson &json) const;
     /** Throws ErroDados when a key has the wrong type, "tipo" is unknown or "data" cannot be read. */
     [[nodiscard]] static Transacao fromJson(const nlohmann::ordered_json &objeto);
 

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -69,13 +71,37 @@ struct Civil {
     return { static_cast<int>(d.ano), d.mes, d.dia, segundos / 3600, segundos / 60 % 60, segundos % 60, static_cast<int>(noDia % usPorSegundo) };
 }
 
+/** `v` in exactly `n` decimal digits, zero-filled, at `p`, which moves past them. */
+void digitos(char *&p, int v, int n)
+{
+    for (int i = n - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    p += n;
+}
+
+// Written digit by digit: the stores and the duplicate keys write one per transaction, and a formatted
+// print costs several times more.
 [[nodiscard]] QString textoIso(const CamposData &c)
 {
-    const QString ano = (c.ano >= 0 && c.ano <= 9999) ? QString::asprintf("%04d", c.ano) : QString::asprintf("%c%06d", c.ano < 0 ? '-' : '+', std::abs(c.ano));
-    QString r = ano + QString::asprintf("-%02d-%02dT%02d:%02d:%02d.%03d", c.mes, c.dia, c.hora, c.minuto, c.segundo, c.microssegundo / 1000);
+    char buf[40];
+    char *p = buf;
+    if (c.ano >= 0 && c.ano <= 9999) {
+        digitos(p, c.ano, 4);
+    } else {
+        *p++ = c.ano < 0 ? '-' : '+';
+        digitos(p, std::abs(c.ano), 6);
+    }
+    for (const auto &[separador, valor] : {std::pair{'-', c.mes}, {'-', c.dia}, {'T', c.hora}, {':', c.minuto}, {':', c.segundo}}) {
+        *p++ = separador;
+        digitos(p, valor, 2);
+    }
+    *p++ = '.';
+    digitos(p, c.microssegundo / 1000, 3);
     if (c.microssegundo % 1000 != 0)
-        r += QString::asprintf("%03d", c.microssegundo % 1000);
-    return r;
+        digitos(p, c.microssegundo % 1000, 3);
+    return QString::fromLatin1(buf, p - buf);
 }
 
 [[nodiscard]] QString textoData(const CamposData &c)

@@ -1,5 +1,6 @@
 #include "num.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -40,23 +41,42 @@ struct Decimal {
 
 [[nodiscard]] Decimal lerCientifico(const char *inicio, const char *fim)
 {
+    // Called for every key and report cell with up to 767 digits: whole-range operations, no per-digit growth.
     Decimal d;
-    const char *p = inicio;
-    for (; p != fim && *p != 'e'; ++p)
-        if (*p != '.')
-            d.digitos += *p;
+    const char *p = std::find(inicio, fim, 'e');
+    d.digitos.assign(inicio, p);
+    std::erase(d.digitos, '.');
     if (p != fim)
         std::from_chars(p + 1 + (p[1] == '+'), fim, d.expoente);
-    while (d.digitos.size() > 1 && d.digitos.back() == '0')
-        d.digitos.pop_back();
+    const auto ultimo = d.digitos.find_last_not_of('0');
+    d.digitos.resize(ultimo == std::string::npos ? 1 : ultimo + 1);
     return d;
 }
 
-/** Every digit of the exact binary value (no double needs more than 767 significant digits). */
+/**
+ * How many significant digits the exact value of `a` has, or slightly more: a = m × 2^k with m odd has those
+ * of m × 5^-k when k < 0 (a = m × 5^-k / 10^-k) and is an integer otherwise. Asking for just these, rather than
+ * the 767 that the worst double needs, makes the exact digits cheap for ordinary amounts.
+ */
+[[nodiscard]] int algarismosExatos(double a)
+{
+    int expoente = 0;
+    const double fracao = std::frexp(a, &expoente);
+    auto m = static_cast<long long>(std::ldexp(fracao, 53));
+    int k = expoente - 53;
+    while ((m & 1) == 0) {
+        m >>= 1;
+        ++k;
+    }
+    const double ordem = k >= 0 ? std::log10(a) : std::log10(static_cast<double>(m)) - k * std::log10(5.0);
+    return std::min(767, static_cast<int>(ordem) + 3);
+}
+
+/** Every digit of the exact binary value. */
 [[nodiscard]] Decimal exato(double a)
 {
     char buf[800];
-    const auto fim = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 766).ptr;
+    const auto fim = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, algarismosExatos(a) - 1).ptr;
     return lerCientifico(buf, fim);
 }
 

@@ -139,6 +139,11 @@ void TesteModelo::formaGuardada_data()
     QTest::newRow("só os campos obrigatórios")
         << compra()
         << uR"({"id":"abc","data":"2024-01-15T10:30:00.000Z","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400.0,"comissaoEur":1.0,"origem":"Manual","pais":""})"_s;
+    QTest::newRow("escapes e expoentes") << com(compra(), [](Transacao &t) {
+        t.origem = u"a\"b\\c\n\u0001ç"_s;
+        t.quantidade = 1e-7;
+        t.valorEur = 1e21;
+    }) << uR"({"id":"abc","data":"2024-01-15T10:30:00.000Z","tipo":"compra","ativo":"BTC","quantidade":1e-07,"valorEur":1e+21,"comissaoEur":1.0,"origem":"a\"b\\c\n\u0001ç","pais":""})"_s;
     QTest::newRow("troca com id externo e microssegundos") << com(troca(), [](Transacao &t) {
         t.data = utc(2024, 3, 2, 8, 5, 9, 123456);
         t.idExterno = u"binance:1"_s;
@@ -240,6 +245,16 @@ void TesteModelo::voltaInteira_data()
         t.pais = u"PT"_s;
         t.origem = u"Corretora Ç"_s;
         t.quantidade = 0.1 + 0.2;
+    });
+    QTest::newRow("textos com aspas, barras e controlo") << com(compra(), [](Transacao &t) {
+        t.origem = u"a\"b\\c\n\t\u0001 \u00e7 \U0001F600"_s;
+        t.ativo = u"</script>"_s;
+    });
+    QTest::newRow("números nos extremos") << com(troca(), [](Transacao &t) {
+        t.quantidade = 5e-324;
+        t.valorEur = 1.7976931348623157e308;
+        t.comissaoEur = 1e21;
+        t.quantidadeRecebida = 123456789012345678.0;
     });
     QTest::newRow("antes de 1970") << com(compra(), [](Transacao &t) { t.data = utc(1969, 7, 20, 20, 17, 40, 500); });
 }

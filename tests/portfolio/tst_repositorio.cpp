@@ -144,6 +144,7 @@ void TesteRepositorio::voltaDoDocumento()
     repo.transacoes[1].quantidade = 0.1 + 0.2;
     repo.transacoes[1].idExterno = u"binance:9"_s;
     repo.paisPorOrigem.insert(u"Binance"_s, u"MT"_s);
+    repo.paisPorOrigem.insert(u"Corretora \"Ç\""_s, u"PT"_s);
     repo.ultimaSyncBinance = Instante::deUtc({ 2026, 3, 18, 21, 0, 5, 123456 });
     repo.guardar();
 
@@ -176,6 +177,8 @@ void TesteRepositorio::ficheiroDanificado_data()
         << R"({"transacoes":[{"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1e999,"valorEur":1}]})"_ba;
     QTest::newRow("definição não booleana") << R"({"trocaHerdaData":"sim"})"_ba;
     QTest::newRow("país não textual") << R"({"paisPorOrigem":{"Binance":351}})"_ba;
+    QTest::newRow("elemento que não é objeto")
+        << R"({"transacoes":[{"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1},7]})"_ba;
     QTest::newRow("sincronização ilegível") << R"({"ultimaSyncBinance":"ontem"})"_ba;
 }
 

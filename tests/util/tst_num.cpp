@@ -196,6 +196,8 @@ void TesteNum::fixo_data()
     QTest::newRow("negativo arredondado a zero") << -0.001 << 2 << u"-0.00"_s;
     QTest::newRow("zero negativo não leva sinal") << -0.0 << 2 << u"0.00"_s;
     QTest::newRow("grande") << 123456789012345678.0 << 1 << u"123456789012345680.0"_s;
+    QTest::newRow("um terço com vinte casas exatas") << 1.0 / 3 << 20 << u"0.33333333333333331483"_s;
+    QTest::newRow("empate exato na nona casa") << 0.0009765625 << 9 << u"0.000976563"_s;
     QTest::newRow("a partir de 1e21 em expoente") << 1e21 << 2 << u"1e+21"_s;
     QTest::newRow("expoente mais curto") << -1.5e22 << 2 << u"-1.5e+22"_s;
     QTest::newRow("NaN") << nan_ << 2 << u"NaN"_s;
@@ -230,6 +232,10 @@ void TesteNum::significativo_data()
     QTest::newRow("abaixo de 1e-6 em expoente") << 0.00000012345 << 3 << u"1.23e-7"_s;
     QTest::newRow("negativo") << -1234.5 << 5 << u"-1234.5"_s;
     QTest::newRow("vinte e um algarismos exatos") << 0.1 << 21 << u"0.100000000000000005551"_s;
+    // The exact digits run to hundreds of places at both ends of the double range.
+    QTest::newRow("menor subnormal") << 5e-324 << 21 << u"4.94065645841246544177e-324"_s;
+    QTest::newRow("menor normal") << 2.2250738585072014e-308 << 21 << u"2.22507385850720138309e-308"_s;
+    QTest::newRow("maior double") << 1.7976931348623157e308 << 21 << u"1.79769313486231570815e+308"_s;
     QTest::newRow("NaN") << nan_ << 3 << u"NaN"_s;
     QTest::newRow("infinito") << inf << 3 << u"Infinity"_s;
     QTest::newRow("menos infinito") << -inf << 3 << u"-Infinity"_s;

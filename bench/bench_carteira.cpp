@@ -1,0 +1,125 @@
+// The portfolio's reading and writing at the sizes of an active exchange account: the transactions CSV,
+// portfolio.json loaded and saved, and a large sync appended to a large store.
+#include "portfolio/csv_import.h"
+#include "portfolio/repositorio.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Buys, sales, swaps and rewards over a few assets, one every few minutes from 2020 on.
+QList<Transacao> historia(qsizetype n, unsigned semente)
+{
+    static const std::array ativos{u"BTC"_s, u"ETH"_s, u"SOL"_s, u"ADA"_s, u"DOT"_s};
+    std::mt19937_64 gerador(semente);
+    std::uniform_real_distribution<double> quantidade(0.0001, 2.0);
+    std::uniform_real_distribution<double> valor(1.0, 5000.0);
+    std::uniform_int_distribution<int> tipo(0, 3);
+    std::uniform_int_distribution<std::size_t> ativo(0, ativos.size() - 1);
+    QList<Transacao> lista;
+    lista.reserve(n);
+    Instante quando = Instante::deUtc({2020, 1, 1, 0, 0, 0, 0});
+    for (qsizetype i = 0; i < n; ++i) {
+        quando = quando + std::chrono::microseconds(gerador() % 600'000'000 + 1);
+        Transacao t;
+        t.id = Repositorio::novoId();
+        t.data = quando;
+        t.tipo = static_cast<TipoTx>(tipo(gerador));
+        const std::size_t a = ativo(gerador);
+        t.ativo = ativos[a];
+        t.quantidade = quantidade(gerador);
+        t.valorEur = valor(gerador);
+        t.comissaoEur = t.valorEur * 0.001;
+        if (t.tipo == TipoTx::troca) {
+            t.ativoRecebido = ativos[(a + 1) % ativos.size()];
+            t.quantidadeRecebida = quantidade(gerador);
+        }
+        t.origem = i % 3 == 0 ? u"Binance"_s : u"Manual"_s;
+        lista.append(std::move(t));
+    }
+    return lista;
+}
+
+// A file as people write it by hand: day-first dates, decimal commas, kind words in Portuguese.
+QString ficheiroCsv(qsizetype linhas)
+{
+    QString texto = u"data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais\n"_s;
+    texto.reserve(linhas * 64);
+    const std::array modelos{u"%1/01/2024 10:%2;compra;BTC;0,01;400;1;;;Binance;\n"_s, u"2024-03-%1 08:%2;troca;BTC;0,005;250;0,5;ETH;0,08;Binance;PT\n"_s,
+                             u"2024-06-%1T07:%2:00Z;recompensa;ETH;0,001;3;;;;Ledger;\n"_s, u"%1.02.2025 12:%2;venda;ETH;0,05;1.150,25;0,3;;;Binance;\n"_s};
+    for (qsizetype i = 0; i < linhas; ++i) {
+        const QString dia = QString::number(i % 28 + 1).rightJustified(2, u'0');
+        const QString minuto = QString::number(i % 60).rightJustified(2, u'0');
+        texto += modelos[i % modelos.size()].arg(dia, minuto);
+    }
+    return texto;
+}
+
+void lerCsvGrande(benchmark::State &estado)
+{
+    const QString texto = ficheiroCsv(estado.range(0));
+    for (auto _ : estado) {
+        ResultadoCsv r = lerCsv(texto, &Repositorio::novoId);
+        benchmark::DoNotOptimize(r);
+    }
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+void carregar(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    {
+        Repositorio origem(pasta.path());
+        origem.transacoes = historia(estado.range(0), 1);
+        origem.guardar();
+    }
+    for (auto _ : estado) {
+        Repositorio repo(pasta.path());
+        repo.carregar();
+        benchmark::DoNotOptimize(repo.transacoes.size());
+    }
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+void guardar(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    Repositorio repo(pasta.path());
+    repo.transacoes = historia(estado.range(0), 1);
+    for (auto _ : estado)
+        repo.guardar();
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+// Half of the store already there, the other half new: every key is checked and the whole file rewritten.
+void adicionar(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    const QList<Transacao> guardadas = historia(estado.range(0), 1);
+    const QList<Transacao> novas = historia(estado.range(0), 2);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        Repositorio repo(pasta.path());
+        repo.transacoes = guardadas;
+        estado.ResumeTiming();
+        benchmark::DoNotOptimize(repo.adicionar(novas));
+    }
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+} // namespace
+
+BENCHMARK(lerCsvGrande)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(carregar)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(guardar)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(adicionar)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

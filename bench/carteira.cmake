@@ -1,0 +1,1 @@
+quelvara_bench(bench_carteira bench_carteira.cpp)
