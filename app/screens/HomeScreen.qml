@@ -17,7 +17,7 @@ Page {
 
     function abrir(endereco: url) {
         if (!Links.abrir(endereco))
-            console.log("Não foi possível abrir " + endereco);
+            mensagem.mostrar(Links.naoAbriu(endereco), 0);
     }
 
     function mostrarSobre() {
@@ -133,5 +133,11 @@ Page {
                 height: 24
             }
         }
+    }
+
+    BarraMensagem {
+        id: mensagem
+
+        objectName: "mensagem"
     }
 }

@@ -4,6 +4,8 @@
 #include "util/definicoes.h"
 #include "util/plataforma.h"
 
+using namespace Qt::StringLiterals;
+
 QUrl Links::site()
 {
     return QUrl(Definicoes::valor(Definicao::SiteBrisolt));
@@ -32,4 +34,9 @@ QString Links::emailSuporte()
 bool Links::abrir(const QUrl &link)
 {
     return plataforma().links->abrir(link);
+}
+
+QString Links::naoAbriu(const QUrl &link)
+{
+    return u"Não foi possível abrir "_s + link.toString();
 }

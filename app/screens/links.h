@@ -27,4 +27,6 @@ public:
 
     /** Hands the link to the platform's launcher; false when nothing could open it. */
     [[nodiscard]] Q_INVOKABLE static bool abrir(const QUrl &link);
+    /** What the screen tells when a link could not be opened. */
+    [[nodiscard]] Q_INVOKABLE static QString naoAbriu(const QUrl &link);
 };

@@ -30,6 +30,25 @@ CasoQuelvara {
             verify(Qt.colorEqual(imagem.pixel(x, 700), Tema.fundo), "ao lado da coluna, x = " + x);
     }
 
+    // The pages pushed over the home screen and the dialogs' parent pages live in the same column.
+    function test_paginas_e_dialogos_na_coluna() {
+        const janela = createTemporaryObject(app, caso, {width: 1280, height: 720});
+        const coluna = findChild(janela.contentItem, "coluna");
+        const home = coluna.currentItem;
+        home.mostrarSobre();
+        tryCompare(home.dialogo, "opened", true);
+        const centro = home.dialogo.contentItem.mapToItem(janela.contentItem, home.dialogo.contentItem.width / 2, 0).x;
+        fuzzyCompare(centro, 640, 1);
+        compare(home.mapToItem(janela.contentItem, 0, 0).x, 260);
+        home.dialogo.close();
+        tryCompare(home.dialogo, "visible", false);
+
+        home.abrirModulo(Cenario.moduloSemEcra(2));
+        tryCompare(coluna, "busy", false);
+        compare(coluna.currentItem.width, Tema.larguraMaxima);
+        compare(coluna.currentItem.mapToItem(janela.contentItem, 0, 0).x, 260);
+    }
+
     function test_coluna_ocupa_a_janela_estreita() {
         const janela = createTemporaryObject(app, caso, {width: 500, height: 600});
         const coluna = findChild(janela.contentItem, "coluna");

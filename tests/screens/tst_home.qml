@@ -101,6 +101,24 @@ CasoQuelvara {
         compare(pilha.depth, 1);
     }
 
+    function test_link_do_destaque_data() {
+        return [
+            {tag: "aberto", aceita: true, mensagem: false},
+            {tag: "recusado", aceita: false, mensagem: true}
+        ];
+    }
+
+    function test_link_do_destaque(linha) {
+        Cenario.aceitarLinks(linha.aceita);
+        const pilha = abrirHome();
+        mouseClick(findChild(pilha.currentItem, "youtube"));
+        compare(Cenario.linksPedidos(), ["https://www.youtube.com/@brisolt"]);
+        const mensagem = findChild(pilha.currentItem, "mensagem");
+        compare(mensagem.aberta, linha.mensagem);
+        if (linha.mensagem)
+            compare(mensagem.texto, "Não foi possível abrir https://www.youtube.com/@brisolt");
+    }
+
     function test_tocar_num_cartao_abre_o_modulo() {
         const pilha = abrirHome();
         mouseClick(cartoes(pilha)[0]);

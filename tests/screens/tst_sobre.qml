@@ -56,6 +56,15 @@ CasoQuelvara {
         verify(aberto.dialogo.opened);
     }
 
+    function test_link_recusado_no_dialogo_nao_mostra_nada() {
+        Cenario.aceitarLinks(false);
+        const aberto = abrirDialogo();
+        mouseClick(linhas(aberto.dialogo)[2]);
+        compare(Cenario.linksPedidos(), ["https://brisolt.pt"]);
+        verify(!findChild(aberto.pilha.currentItem, "mensagem").aberta);
+        verify(aberto.dialogo.opened);
+    }
+
     function test_licencas_abrem_por_cima_da_home() {
         const aberto = abrirDialogo();
         mouseClick(findChild(aberto.dialogo, "verLicencas"));
