@@ -14,8 +14,10 @@ qt_target_qml_sources(app QML_FILES
     screens/DialogoSobre.qml
     screens/LicencasScreen.qml
     screens/RiscoScreen.qml
-    screens/StakingScreen.qml)
+    screens/StakingScreen.qml
+    screens/DcaScreen.qml)
 target_sources(app PRIVATE
     screens/cartao.h
     screens/risco.h screens/risco.cpp
-    screens/staking.h screens/staking.cpp)
+    screens/staking.h screens/staking.cpp
+    screens/dca.h screens/dca.cpp)

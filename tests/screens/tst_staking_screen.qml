@@ -44,7 +44,7 @@ CasoEcra {
         verify(!findChild(e, "adicionar").visible);
 
         clicar(todos(e, "remover")[0]);
-        tryCompare(todos(e, "cenario"), "length", 2);
+        tryVerify(() => todos(e, "cenario").length === 2);
         compare(todos(e, "nome").map(n => n.texto), ["Cenário B", "Cenário C"]);
         compare(titulos(e), ["Cenário B  ★ melhor"]);
     }
