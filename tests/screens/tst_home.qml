@@ -119,6 +119,16 @@ CasoQuelvara {
             compare(mensagem.texto, "Não foi possível abrir https://www.youtube.com/@brisolt");
     }
 
+    function test_modulo_pronto_abre_o_seu_ecra() {
+        const pilha = abrirHome();
+        const pronto = Array.from(Modulos.catalogo).find(m => Modulos.pronto(m));
+        verify(pronto, "nenhum ecrã registado");
+        pilha.currentItem.abrirModulo(pronto);
+        tryCompare(pilha, "busy", false);
+        compare(pilha.depth, 2);
+        verify(!(pilha.currentItem instanceof ModuloScreen));
+    }
+
     function test_tocar_num_cartao_abre_o_modulo() {
         const pilha = abrirHome();
         mouseClick(cartoes(pilha)[0]);

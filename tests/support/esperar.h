@@ -1,38 +1,13 @@
 #pragma once
 
-#include <QCoroTask>
+#include "util/acompanhar.h"
+
 #include <QEventLoop>
 
 #include <exception>
 #include <optional>
-#include <type_traits>
-#include <utility>
-#include <variant>
 
 namespace Teste {
-
-namespace detalhe {
-
-template<typename T>
-using Guardado = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
-
-template<typename T>
-QCoro::Task<> correr(QCoro::Task<T> &tarefa, std::optional<Guardado<T>> &resultado, std::exception_ptr &erro, QEventLoop &ciclo)
-{
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await tarefa;
-            resultado.emplace();
-        } else {
-            resultado = co_await tarefa;
-        }
-    } catch (...) {
-        erro = std::current_exception();
-    }
-    ciclo.quit();
-}
-
-} // namespace detalhe
 
 /**
  * Runs the event loop until the task ends and gives its result, or rethrows what it threw. Use this rather than
@@ -42,11 +17,23 @@ QCoro::Task<> correr(QCoro::Task<T> &tarefa, std::optional<Guardado<T>> &resulta
 template<typename T>
 T esperar(QCoro::Task<T> tarefa)
 {
-    std::optional<detalhe::Guardado<T>> resultado;
+    std::optional<detalhe::Resultado<T>> resultado;
     std::exception_ptr erro;
+    bool terminou = false;
     QEventLoop ciclo;
-    auto corrida = detalhe::correr(tarefa, resultado, erro, ciclo);
-    if (!resultado && !erro)
+    acompanhar(
+        std::move(tarefa), &ciclo,
+        [&](auto &&...valor) {
+            resultado.emplace(std::forward<decltype(valor)>(valor)...);
+            terminou = true;
+            ciclo.quit();
+        },
+        [&](const std::exception &) {
+            erro = std::current_exception();
+            terminou = true;
+            ciclo.quit();
+        });
+    if (!terminou)
         ciclo.exec();
     if (erro)
         std::rethrow_exception(erro);
