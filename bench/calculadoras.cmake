@@ -1,0 +1,1 @@
+quelvara_bench(bench_calculadoras bench_calculadoras.cpp)
