@@ -41,6 +41,7 @@ Ecra {
                 }
                 Button {
                     flat: true
+                    Material.foreground: Tema.laranja
                     text: linha.aberta ? "Esconder a licença" : "Ver a licença"
                     onClicked: linha.aberta = !linha.aberta
                 }

@@ -7,16 +7,26 @@
 
 namespace Teste {
 
+namespace {
+
+// What the tests of this process have pointed elsewhere so far.
+nlohmann::json &substituicoes()
+{
+    static nlohmann::json emVigor = nlohmann::json::object();
+    return emVigor;
+}
+
+} // namespace
+
 void apontarDefinicoes(const QUrl &base, const QList<Definicao> &quais)
 {
-    static QTemporaryDir pasta;
-    nlohmann::json substituicoes = nlohmann::json::object();
     for (const Definicao definicao : quais)
-        substituicoes[Definicoes::chave(definicao).toStdString()] = base.toString().toStdString();
+        substituicoes()[Definicoes::chave(definicao).toStdString()] = base.toString().toStdString();
 
+    static QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("definicoes.json"));
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(QByteArray::fromStdString(substituicoes.dump())) < 0)
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(QByteArray::fromStdString(substituicoes().dump())) < 0)
         qFatal("cannot write the test settings file");
     arquivo.close();
     qputenv("QUELVARA_DEFINICOES", QFile::encodeName(caminho));
@@ -25,6 +35,7 @@ void apontarDefinicoes(const QUrl &base, const QList<Definicao> &quais)
 
 void reporDefinicoes()
 {
+    substituicoes() = nlohmann::json::object();
     qunsetenv("QUELVARA_DEFINICOES");
     Definicoes::recarregar();
 }

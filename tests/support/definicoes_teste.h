@@ -8,7 +8,7 @@
 namespace Teste {
 
 /// Points the given settings at `base` (usually ServidorFalso::base()) through the same override file a user
-/// would write; settings not named go back to their defaults.
+/// would write. Earlier calls stay in force, so two fake services can stand in for two hosts.
 void apontarDefinicoes(const QUrl &base, const QList<Definicao> &quais);
 /// Every setting back to its default.
 void reporDefinicoes();

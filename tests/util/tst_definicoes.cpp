@@ -63,6 +63,18 @@ private Q_SLOTS:
         }
     }
 
+    void apontarAcumulaAteReporDefinicoes()
+    {
+        Teste::apontarDefinicoes(QUrl(u"http://127.0.0.1:1001"_s), {Definicao::BinanceDados});
+        Teste::apontarDefinicoes(QUrl(u"http://127.0.0.1:1002"_s), {Definicao::BinanceConta});
+        QCOMPARE(Definicoes::valor(Definicao::BinanceDados), u"http://127.0.0.1:1001"_s);
+        QCOMPARE(Definicoes::valor(Definicao::BinanceConta), u"http://127.0.0.1:1002"_s);
+
+        Teste::reporDefinicoes();
+        QCOMPARE(Definicoes::valor(Definicao::BinanceDados), u"https://api.binance.com"_s);
+        QCOMPARE(Definicoes::valor(Definicao::BinanceConta), u"https://api.binance.com"_s);
+    }
+
     void enderecoJuntaOCaminho_data()
     {
         QTest::addColumn<QString>("base");
