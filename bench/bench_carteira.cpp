@@ -18,7 +18,7 @@ namespace
 // Buys, sales, swaps and rewards over a few assets, one every few minutes from 2020 on.
 QList<Transacao> historia(qsizetype n, unsigned semente)
 {
-    static const std::array ativos{u"BTC"_s, u"ETH"_s, u"SOL"_s, u"ADA"_s, u"DOT"_s};
+    static const std::array ativos { u"BTC"_s, u"ETH"_s, u"SOL"_s, u"ADA"_s, u"DOT"_s };
     std::mt19937_64 gerador(semente);
     std::uniform_real_distribution<double> quantidade(0.0001, 2.0);
     std::uniform_real_distribution<double> valor(1.0, 5000.0);
@@ -26,7 +26,7 @@ QList<Transacao> historia(qsizetype n, unsigned semente)
     std::uniform_int_distribution<std::size_t> ativo(0, ativos.size() - 1);
     QList<Transacao> lista;
     lista.reserve(n);
-    Instante quando = Instante::deUtc({2020, 1, 1, 0, 0, 0, 0});
+    Instante quando = Instante::deUtc({ 2020, 1, 1, 0, 0, 0, 0 });
     for (qsizetype i = 0; i < n; ++i) {
         quando = quando + std::chrono::microseconds(gerador() % 600'000'000 + 1);
         Transacao t;
@@ -53,8 +53,8 @@ QString ficheiroCsv(qsizetype linhas)
 {
     QString texto = u"data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais\n"_s;
     texto.reserve(linhas * 64);
-    const std::array modelos{u"%1/01/2024 10:%2;compra;BTC;0,01;400;1;;;Binance;\n"_s, u"2024-03-%1 08:%2;troca;BTC;0,005;250;0,5;ETH;0,08;Binance;PT\n"_s,
-                             u"2024-06-%1T07:%2:00Z;recompensa;ETH;0,001;3;;;;Ledger;\n"_s, u"%1.02.2025 12:%2;venda;ETH;0,05;1.150,25;0,3;;;Binance;\n"_s};
+    const std::array modelos { u"%1/01/2024 10:%2;compra;BTC;0,01;400;1;;;Binance;\n"_s, u"2024-03-%1 08:%2;troca;BTC;0,005;250;0,5;ETH;0,08;Binance;PT\n"_s,
+        u"2024-06-%1T07:%2:00Z;recompensa;ETH;0,001;3;;;;Ledger;\n"_s, u"%1.02.2025 12:%2;venda;ETH;0,05;1.150,25;0,3;;;Binance;\n"_s };
     for (qsizetype i = 0; i < linhas; ++i) {
         const QString dia = QString::number(i % 28 + 1).rightJustified(2, u'0');
         const QString minuto = QString::number(i % 60).rightJustified(2, u'0');
@@ -77,12 +77,12 @@ void carregar(benchmark::State &estado)
 {
     QTemporaryDir pasta;
     {
-        Repositorio origem(pasta.path());
+        Repositorio origem(pasta.path(), nullptr);
         origem.transacoes = historia(estado.range(0), 1);
         origem.guardar();
     }
     for (auto _ : estado) {
-        Repositorio repo(pasta.path());
+        Repositorio repo(pasta.path(), nullptr);
         repo.carregar();
         benchmark::DoNotOptimize(repo.transacoes.size());
     }
@@ -92,7 +92,7 @@ void carregar(benchmark::State &estado)
 void guardar(benchmark::State &estado)
 {
     QTemporaryDir pasta;
-    Repositorio repo(pasta.path());
+    Repositorio repo(pasta.path(), nullptr);
     repo.transacoes = historia(estado.range(0), 1);
     for (auto _ : estado)
         repo.guardar();
@@ -107,7 +107,7 @@ void adicionar(benchmark::State &estado)
     const QList<Transacao> novas = historia(estado.range(0), 2);
     for (auto _ : estado) {
         estado.PauseTiming();
-        Repositorio repo(pasta.path());
+        Repositorio repo(pasta.path(), nullptr);
         repo.transacoes = guardadas;
         estado.ResumeTiming();
         benchmark::DoNotOptimize(repo.adicionar(novas));

@@ -10,7 +10,7 @@ QString emTextoValido(QStringView argumento)
     const QStringView considerado = argumento.left(maximoCaracteres);
     return considerado.isValidUtf16() ? considerado.toString() : QString();
 }
-}
+} // namespace
 
 QStringList argumentosDaAplicacao(const QStringList &linhaDeComandos)
 {

@@ -1,5 +1,5 @@
-#include "argumentos.h"
 #include "main.h"
+#include "argumentos.h"
 #include "primeiro_frame.h"
 #include "util/abridor_links.h"
 #include "util/area_transferencia.h"
@@ -36,11 +36,11 @@ constexpr QRect geometriaInicial(10, 10, 1280, 720);
 QIcon iconeDaApp()
 {
     QIcon icone;
-    for (const int tamanho : {16, 24, 32, 48, 64, 128, 256})
+    for (const int tamanho : { 16, 24, 32, 48, 64, 128, 256 })
         icone.addFile(u":/icones/quelvara-%1.png"_s.arg(tamanho), QSize(tamanho, tamanho));
     return icone;
 }
-}
+} // namespace
 
 int main(int argc, char *argv[])
 {

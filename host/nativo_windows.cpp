@@ -41,8 +41,8 @@ void aplicarTemaBarra(HWND janela)
 {
     DWORD claro = 1;
     DWORD tamanho = sizeof(claro);
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", L"AppsUseLightTheme",
-                     RRF_RT_REG_DWORD, nullptr, &claro, &tamanho)
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr,
+            &claro, &tamanho)
         != ERROR_SUCCESS)
         return;
     const BOOL escuro = claro == 0;
@@ -51,14 +51,14 @@ void aplicarTemaBarra(HWND janela)
 
 int dpiDoMonitorPerto(QPoint ponto)
 {
-    const HMONITOR monitor = MonitorFromPoint(POINT{ponto.x(), ponto.y()}, MONITOR_DEFAULTTONEAREST);
+    const HMONITOR monitor = MonitorFromPoint(POINT { ponto.x(), ponto.y() }, MONITOR_DEFAULTTONEAREST);
     UINT dpiX = USER_DEFAULT_SCREEN_DPI;
     UINT dpiY = USER_DEFAULT_SCREEN_DPI;
     if (FAILED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)))
         return USER_DEFAULT_SCREEN_DPI;
     return static_cast<int>(dpiX);
 }
-}
+} // namespace
 
 Windows::Processo::Processo()
 {

@@ -41,4 +41,4 @@ private:
 
 /// Hides the window from the screen while it keeps drawing (it stays shown for the system).
 void encobrir(QWindow &janela, bool encoberta);
-}
+} // namespace Windows

@@ -32,7 +32,7 @@ void esconder(QQuickWindow &janela, bool escondida)
     janela.setOpacity(escondida ? 0.0 : 1.0);
 #endif
 }
-}
+} // namespace
 
 void mostrarNoPrimeiroFrame(QQuickWindow &janela)
 {

@@ -1,6 +1,8 @@
 #include "portfolio/repositorio.h"
 
 #include "portfolio/escrita_atomica.h"
+#include "util/cofre.h"
+#include "util/plataforma.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +13,24 @@
 
 using namespace Qt::StringLiterals;
 
-Repositorio::Repositorio(QString pasta)
-    : m_pasta(std::move(pasta))
+namespace
 {
+
+const QString chaveApi = u"binance_api_key"_s;
+const QString segredoApi = u"binance_api_secret"_s;
+
+} // namespace
+
+Repositorio::Repositorio(QString pasta, const CofreSeguro *cofre)
+    : m_pasta(std::move(pasta))
+    , m_cofre(cofre)
+{
+}
+
+Repositorio &Repositorio::instancia()
+{
+    static Repositorio repositorio(plataforma().pastaApoio, plataforma().cofre);
+    return repositorio;
 }
 
 QString Repositorio::caminho() const
@@ -86,4 +103,35 @@ void Repositorio::apagarOrigem()
 {
     transacoes.removeIf([](const Transacao &t) { return t.origem == u"Binance"; });
     guardar();
+}
+
+const CofreSeguro &Repositorio::cofre() const
+{
+    if (!m_cofre)
+        throw ErroCofre(u"Não há cofre seguro instalado."_s);
+    return *m_cofre;
+}
+
+QCoro::Task<std::optional<std::pair<QString, QString>>> Repositorio::lerChaves() const
+{
+    const CofreSeguro &c = cofre();
+    const std::optional<QString> chave = co_await c.ler(chaveApi);
+    const std::optional<QString> segredo = co_await c.ler(segredoApi);
+    if (!chave || !segredo)
+        co_return std::nullopt;
+    co_return std::pair(*chave, *segredo);
+}
+
+QCoro::Task<> Repositorio::guardarChaves(QString chave, QString segredo) const
+{
+    const CofreSeguro &c = cofre();
+    co_await c.gravar(chaveApi, chave);
+    co_await c.gravar(segredoApi, segredo);
+}
+
+QCoro::Task<> Repositorio::apagarChaves() const
+{
+    const CofreSeguro &c = cofre();
+    co_await c.apagar(chaveApi);
+    co_await c.apagar(segredoApi);
 }

@@ -2,19 +2,31 @@
 
 #include "portfolio/documento.h"
 
+#include <QCoroTask>
 #include <QList>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
+class CofreSeguro;
+
 /**
  * The portfolio store: the transaction list and the portfolio settings in portfolio.json inside the
- * application-support folder; tests build their own on a temporary folder. File operations finish before they return, so two saves can never overlap.
+ * application-support folder, and the exchange's API credentials in the secure store (never in the file).
+ * One instance per process (instancia()); tests build their own on a temporary folder. File operations finish before they return, so two saves can never
+ * overlap.
  */
 class Repositorio : public DocumentoPortfolio
 {
 public:
-    explicit Repositorio(QString pasta);
+    /** `cofre` holds the credentials; the store does not own it. */
+    Repositorio(QString pasta, const CofreSeguro *cofre);
     Repositorio(const Repositorio &) = delete;
     Repositorio &operator=(const Repositorio &) = delete;
+
+    /** The store of this process, created on first use with the platform's folder and secure store. */
+    [[nodiscard]] static Repositorio &instancia();
 
     [[nodiscard]] QString caminho() const;
     [[nodiscard]] bool carregado() const { return m_carregado; }
@@ -36,7 +48,15 @@ public:
     /** Removes every transaction that came from the exchange sync and saves. */
     void apagarOrigem();
 
+    /** The API key and its secret; nothing unless both are stored. Throws ErroCofre when the store fails. */
+    [[nodiscard]] QCoro::Task<std::optional<std::pair<QString, QString>>> lerChaves() const;
+    [[nodiscard]] QCoro::Task<> guardarChaves(QString chave, QString segredo) const;
+    [[nodiscard]] QCoro::Task<> apagarChaves() const;
+
 private:
+    [[nodiscard]] const CofreSeguro &cofre() const;
+
     QString m_pasta;
+    const CofreSeguro *m_cofre;
     bool m_carregado = false;
 };

@@ -151,9 +151,21 @@ void EstadoDca::definirFim(const QString &dia)
 void EstadoDca::definirDia(QDate &dia, const QString &texto)
 {
     const QDate lido = QDate::fromString(texto, Qt::ISODate);
-    if (!lido.isValid() || lido == dia)
+    if (!lido.isValid())
+        return;
+    limparResultado();
+    if (lido == dia)
         return;
     dia = lido;
+    Q_EMIT entradasAlteradas();
+}
+
+void EstadoDca::definirAtivo(const QString &ativo)
+{
+    limparResultado();
+    if (ativo == m_ativo)
+        return;
+    m_ativo = ativo;
     Q_EMIT entradasAlteradas();
 }
 

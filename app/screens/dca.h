@@ -37,7 +37,7 @@ class EstadoDca : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString ativo MEMBER m_ativo NOTIFY entradasAlteradas)
+    Q_PROPERTY(QString ativo READ ativo WRITE definirAtivo NOTIFY entradasAlteradas)
     Q_PROPERTY(QString valor MEMBER m_valor NOTIFY entradasAlteradas)
     Q_PROPERTY(int frequencia MEMBER m_frequencia NOTIFY entradasAlteradas)
     Q_PROPERTY(QString inicio READ inicio WRITE definirInicio NOTIFY entradasAlteradas)
@@ -61,7 +61,11 @@ public:
     /** Opens on the last three years up to today (UTC) and starts loading the coin list. */
     explicit EstadoDca(QObject *parent = nullptr);
 
-    // Days cross into QML as "yyyy-MM-dd", as the date picker gives them; an unreadable one changes nothing.
+    [[nodiscard]] QString ativo() const { return m_ativo; }
+    /** Choosing a coin, even the same one again, clears the result. */
+    void definirAtivo(const QString &ativo);
+    // Days cross into QML as "yyyy-MM-dd", as the date picker gives them; an unreadable one changes nothing, and
+    // picking a day, even the one already set, clears the result.
     [[nodiscard]] QString inicio() const;
     [[nodiscard]] QString fim() const;
     void definirInicio(const QString &dia);

@@ -30,7 +30,7 @@ QCoro::Task<std::optional<QString>> DialogosFicheiro::guardar(QString nomeSugeri
     Escolha escolha;
     escolha.guardar = true;
     if (const QString extensao = QFileInfo(nomeSugerido).suffix(); !extensao.isEmpty())
-        escolha.extensoes = QStringList{extensao};
+        escolha.extensoes = QStringList { extensao };
     escolha.nomeSugerido = std::move(nomeSugerido);
     const auto caminho = co_await escolher(std::move(escolha));
     if (!caminho)

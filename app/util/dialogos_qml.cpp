@@ -27,7 +27,7 @@ QCoro::Task<std::optional<QString>> DialogosFicheiroQml::escolher(Escolha escolh
     auto *pedido = new PedidoFicheiro(escolha.guardar, escolha.extensoes, pasta, escolha.nomeSugerido);
     QQmlComponent componente(motor, QUrl(u"qrc:/qt/qml/Quelvara/util/EscolhaFicheiro.qml"_s));
     QObject *dialogo = componente.createWithInitialProperties(
-        {{u"pedido"_s, QVariant::fromValue(pedido)}, {u"parentWindow"_s, QVariant::fromValue<QWindow *>(m_janela)}});
+        { { u"pedido"_s, QVariant::fromValue(pedido) }, { u"parentWindow"_s, QVariant::fromValue<QWindow *>(m_janela) } });
     if (!dialogo) {
         delete pedido;
         throw std::runtime_error(componente.errorString().toStdString());

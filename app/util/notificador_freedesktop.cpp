@@ -24,14 +24,14 @@ QCoro::Task<> NotificadorFreedesktop::iniciar(IdentidadeApp identidade)
 
 QCoro::Task<> NotificadorFreedesktop::mostrar(int id, QString titulo, QString corpo)
 {
-    QDBusMessage pedido = QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s,
-                                                         u"org.freedesktop.Notifications"_s, u"Notify"_s);
+    QDBusMessage pedido = QDBusMessage::createMethodCall(
+        u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s, u"org.freedesktop.Notifications"_s, u"Notify"_s);
     // The desktop entry lets the server find the app's icon and lets the user mute the app.
     QVariantMap dicas;
     if (!QGuiApplication::desktopFileName().isEmpty())
         dicas.insert(u"desktop-entry"_s, QGuiApplication::desktopFileName());
-    pedido << (m_identidade ? m_identidade->nome : QString()) << m_idsServidor.value(id, 0) << QString() << titulo << corpo << QStringList()
-           << dicas << qint32(-1);
+    pedido << (m_identidade ? m_identidade->nome : QString()) << m_idsServidor.value(id, 0) << QString() << titulo << corpo << QStringList() << dicas
+           << qint32(-1);
 
     const QDBusPendingReply<quint32> resposta = co_await QDBusPendingReply<quint32>(m_barramento.asyncCall(pedido));
     if (resposta.isError())

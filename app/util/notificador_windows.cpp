@@ -41,7 +41,7 @@ void registar(const IdentidadeApp &identidade)
     RegCloseKey(chave);
     SetCurrentProcessExplicitAppUserModelID(identidade.idModelo.toStdWString().c_str());
 }
-}
+} // namespace
 
 QCoro::Task<> NotificadorWindows::iniciar(IdentidadeApp identidade)
 {

@@ -17,9 +17,9 @@ QStringList filtrosDe(const QStringList &extensoes)
         nomes.append(extensao.toUpper());
         padroes.append(u"*."_s + extensao.toLower());
     }
-    return {u"%1 (%2)"_s.arg(nomes.join(u", "_s), padroes.join(u' '))};
+    return { u"%1 (%2)"_s.arg(nomes.join(u", "_s), padroes.join(u' ')) };
 }
-}
+} // namespace
 
 PedidoFicheiro::PedidoFicheiro(bool guardar, const QStringList &extensoes, const QString &pasta, const QString &nomeSugerido)
     : m_guardar(guardar)

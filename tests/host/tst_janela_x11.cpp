@@ -23,8 +23,7 @@ xcb_connection_t *ligacao()
 
 xcb_atom_t atomo(const char *nome)
 {
-    const Resposta<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(ligacao(), xcb_intern_atom(ligacao(), 0, qstrlen(nome), nome), nullptr),
-                                              &std::free);
+    const Resposta<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(ligacao(), xcb_intern_atom(ligacao(), 0, qstrlen(nome), nome), nullptr), &std::free);
     return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -65,7 +64,7 @@ QRect geometria(xcb_window_t janela)
 // What a window manager sends when the user clicks the close button.
 void pedirFecho(xcb_window_t janela)
 {
-    xcb_client_message_event_t evento{};
+    xcb_client_message_event_t evento {};
     evento.response_type = XCB_CLIENT_MESSAGE;
     evento.format = 32;
     evento.window = janela;
@@ -75,7 +74,7 @@ void pedirFecho(xcb_window_t janela)
     xcb_send_event(ligacao(), 0, janela, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&evento));
     xcb_flush(ligacao());
 }
-}
+} // namespace
 
 class TesteJanelaX11 : public QObject
 {
@@ -87,7 +86,7 @@ private Q_SLOTS:
         QVERIFY2(QGuiApplication::platformName() == u"xcb"_s, "corre em X11 (xvfb-run)");
         QProcess quelvara;
         quelvara.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        quelvara.start(QStringLiteral(QUELVARA_EXECUTAVEL), {u"um"_s});
+        quelvara.start(QStringLiteral(QUELVARA_EXECUTAVEL), { u"um"_s });
         QVERIFY(quelvara.waitForStarted());
 
         std::optional<xcb_window_t> janela;

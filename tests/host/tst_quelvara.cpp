@@ -16,7 +16,7 @@ private Q_SLOTS:
         // A Qt installation whose Material style cannot load: the QML of the window cannot be built.
         ambiente.insert(u"QML_IMPORT_PATH"_s, QStringLiteral(QUELVARA_UI_PARTIDA));
         quelvara.setProcessEnvironment(ambiente);
-        quelvara.start(QStringLiteral(QUELVARA_EXECUTAVEL), {u"--um"_s, u"dois"_s});
+        quelvara.start(QStringLiteral(QUELVARA_EXECUTAVEL), { u"--um"_s, u"dois"_s });
         QVERIFY(quelvara.waitForFinished(60'000));
         QCOMPARE(quelvara.exitStatus(), QProcess::NormalExit);
         QCOMPARE(quelvara.exitCode(), 1);

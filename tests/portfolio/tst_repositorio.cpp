@@ -92,7 +92,7 @@ void TesteRepositorio::init()
 
 void TesteRepositorio::semFicheiroComecaVazio()
 {
-    Repositorio repo(m_pasta->filePath(u"ainda/nao/existe"_s));
+    Repositorio repo(m_pasta->filePath(u"ainda/nao/existe"_s), nullptr);
     repo.carregar();
     QVERIFY(repo.carregado());
     QVERIFY(repo.transacoes.isEmpty());
@@ -115,7 +115,7 @@ void TesteRepositorio::ficheiroEscritoAMao()
         R"({"id":"b","data":"2024-03-02T08:05:09.123456Z","tipo":"troca","ativo":"BTC","quantidade":0.5,"valorEur":250,"comissaoEur":0.5,)"
         R"("origem":"Binance","pais":"MT","ativoRecebido":"ETH","quantidadeRecebida":8,"idExterno":"x1"}],)"
         R"("trocaHerdaData":true,"paisPorOrigem":{"Binance":"MT","Ledger":""},"ultimaSyncBinance":"2026-03-18T18:00:05.000042"})"_ba);
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.carregar();
     QCOMPARE(repo.transacoes.size(), 2);
     const Transacao &a = repo.transacoes[0];
@@ -138,7 +138,7 @@ void TesteRepositorio::ficheiroEscritoAMao()
 
 void TesteRepositorio::voltaDoDocumento()
 {
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.transacoes = { transacao(u"1"_s, 1), transacao(u"2"_s, 2, u"Binance"_s) };
     repo.transacoes[1].data = repo.transacoes[1].data + std::chrono::microseconds(7);
     repo.transacoes[1].quantidade = 0.1 + 0.2;
@@ -148,7 +148,7 @@ void TesteRepositorio::voltaDoDocumento()
     repo.ultimaSyncBinance = Instante::deUtc({ 2026, 3, 18, 21, 0, 5, 123456 });
     repo.guardar();
 
-    Repositorio outro(m_pasta->path());
+    Repositorio outro(m_pasta->path(), nullptr);
     outro.carregar();
     QVERIFY(static_cast<const DocumentoPortfolio &>(outro) == static_cast<const DocumentoPortfolio &>(repo));
 }
@@ -156,7 +156,7 @@ void TesteRepositorio::voltaDoDocumento()
 void TesteRepositorio::carregaSoUmaVez()
 {
     escrever(ficheiro(), R"({"transacoes":[{"id":"a","data":"2024-01-15T10:30:00Z","tipo":"venda","ativo":"BTC","quantidade":1,"valorEur":1}]})"_ba);
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.carregar();
     escrever(ficheiro(), "{}"_ba);
     repo.carregar();
@@ -186,7 +186,7 @@ void TesteRepositorio::ficheiroDanificado()
 {
     QFETCH(QByteArray, conteudo);
     escrever(ficheiro(), conteudo);
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.transacoes = { transacao(u"antes"_s, 1) };
     QVERIFY_THROWS_EXCEPTION(ErroDados, repo.carregar());
     QVERIFY(!repo.carregado());
@@ -205,7 +205,7 @@ void TesteRepositorio::ficheiroDanificado()
 
 void TesteRepositorio::adicionarSaltaRepetidas()
 {
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.carregar();
     Transacao comId = transacao(u"e"_s, 9, u"Binance"_s);
     comId.idExterno = u"binance:1"_s;
@@ -220,14 +220,14 @@ void TesteRepositorio::adicionarSaltaRepetidas()
     QCOMPARE(repo.adicionar({ repetida, mesmoIdExterno, transacao(u"6"_s, 3) }), 1);
     QCOMPARE(ids(repo.transacoes), (QStringList { u"1"_s, u"3"_s, u"e"_s, u"6"_s }));
 
-    Repositorio relido(m_pasta->path());
+    Repositorio relido(m_pasta->path(), nullptr);
     relido.carregar();
     QCOMPARE(ids(relido.transacoes), ids(repo.transacoes));
 }
 
 void TesteRepositorio::adicionarSemNovasNaoReescreve()
 {
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.carregar();
     QCOMPARE(repo.adicionar({ transacao(u"1"_s, 1) }), 1);
     escrever(ficheiro(), marca);
@@ -238,7 +238,7 @@ void TesteRepositorio::adicionarSemNovasNaoReescreve()
 
 void TesteRepositorio::substituir()
 {
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.transacoes = { transacao(u"1"_s, 1), transacao(u"2"_s, 2), transacao(u"3"_s, 3) };
     Transacao editada = transacao(u"2"_s, 20);
     editada.ativo = u"ETH"_s;
@@ -251,37 +251,37 @@ void TesteRepositorio::substituir()
     repo.substituir(transacao(u"não existe"_s, 4));
     QCOMPARE(repo.transacoes, antes);
     QVERIFY(ler(ficheiro()) != marca);
-    Repositorio relido(m_pasta->path());
+    Repositorio relido(m_pasta->path(), nullptr);
     relido.carregar();
     QCOMPARE(relido.transacoes, antes);
 }
 
 void TesteRepositorio::apagar()
 {
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.transacoes = { transacao(u"1"_s, 1), transacao(u"2"_s, 2), transacao(u"1"_s, 3) };
     repo.apagar(u"1"_s);
     QCOMPARE(ids(repo.transacoes), QStringList { u"2"_s });
-    Repositorio relido(m_pasta->path());
+    Repositorio relido(m_pasta->path(), nullptr);
     relido.carregar();
     QCOMPARE(ids(relido.transacoes), QStringList { u"2"_s });
 }
 
 void TesteRepositorio::apagarOrigem()
 {
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.transacoes = { transacao(u"1"_s, 1, u"Binance"_s), transacao(u"2"_s, 2, u"CSV"_s), transacao(u"3"_s, 3, u"Binance"_s),
         transacao(u"4"_s, 4, u"binance"_s), transacao(u"5"_s, 5) };
     repo.apagarOrigem();
     QCOMPARE(ids(repo.transacoes), (QStringList { u"2"_s, u"4"_s, u"5"_s }));
-    Repositorio relido(m_pasta->path());
+    Repositorio relido(m_pasta->path(), nullptr);
     relido.carregar();
     QCOMPARE(ids(relido.transacoes), (QStringList { u"2"_s, u"4"_s, u"5"_s }));
 }
 
 void TesteRepositorio::naoFinitosNuncaChegamAoFicheiro()
 {
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.adicionar({ transacao(u"1"_s, 1) });
     const QByteArray gravado = ler(ficheiro());
 
@@ -318,7 +318,7 @@ void TesteRepositorio::falhaAoGuardarDeixaOFicheiro()
     if (ficheiroIntacto)
         escrever(ficheiro(), marca);
     QVERIFY(QDir(m_pasta->path()).mkpath(obstaculo));
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.transacoes = { transacao(u"1"_s, 1) };
     QVERIFY_THROWS_EXCEPTION(ErroDados, repo.guardar());
     QCOMPARE(ids(repo.transacoes), QStringList { u"1"_s });
@@ -330,7 +330,7 @@ void TesteRepositorio::falhaAoGuardarDeixaOFicheiro()
 
 void TesteRepositorio::exportacaoReimportadaSoTemRepetidas()
 {
-    Repositorio repo(m_pasta->path());
+    Repositorio repo(m_pasta->path(), nullptr);
     repo.carregar();
     const ResultadoCsv modelo = lerCsv(modeloCsv(), &Repositorio::novoId);
     QCOMPARE(repo.adicionar(modelo.transacoes), 4);

@@ -129,10 +129,17 @@ private Q_SLOTS:
         QCOMPARE(estado.cartoes(), esperados);
         QCOMPARE(estado.grafico().dca.size(), 3);
 
-        // Any edit of an input clears the result.
+        // Any edit of an input clears the result; so does picking the same coin or day again.
         estado.setProperty("valor", u"60"_s);
         QVERIFY(!estado.temResultado());
         QVERIFY(estado.cartoes().isEmpty());
+        for (const auto &[campo, valor] : { std::pair { "ativo", u"ETH"_s }, std::pair { "fim", u"2024-03-03"_s } }) {
+            estado.setProperty("valor", u"50"_s);
+            simular(estado);
+            QVERIFY(estado.temResultado());
+            estado.setProperty(campo, valor);
+            QVERIFY2(!estado.temResultado(), campo);
+        }
     }
 
     void compraUnicaGanhaComComissao()

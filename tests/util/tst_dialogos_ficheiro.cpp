@@ -37,7 +37,7 @@ QByteArray ler(const QString &caminho)
         return "(sem ficheiro)";
     return ficheiro.readAll();
 }
-}
+} // namespace
 
 class TesteDialogosFicheiro : public QObject
 {
@@ -53,8 +53,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
 
         QTest::newRow("UTF-8") << QByteArray("ativo;qtd\nBTC;0,5\nação") << u"ativo;qtd\nBTC;0,5\nação"_s;
-        QTest::newRow("a marca de ordem fica") << QByteArray("\xEF\xBB\xBF" "data;ativo") << u"\uFEFFdata;ativo"_s;
-        QTest::newRow("byte inválido vira U+FFFD") << QByteArray("a\xFF" "b") << u"a\uFFFDb"_s;
+        QTest::newRow("a marca de ordem fica") << QByteArray("\xEF\xBB\xBF"
+                                                             "data;ativo")
+                                               << u"\uFEFFdata;ativo"_s;
+        QTest::newRow("byte inválido vira U+FFFD") << QByteArray("a\xFF"
+                                                                 "b")
+                                                   << u"a\uFFFDb"_s;
         QTest::newRow("Latin-1 não rebenta") << QByteArray("a\xE7\xE3o") << u"a\uFFFD\uFFFDo"_s;
         QTest::newRow("sequência cortada no fim") << QByteArray("ol\xC3") << u"ol\uFFFD"_s;
         QTest::newRow("ficheiro vazio") << QByteArray() << QString();
@@ -70,15 +74,15 @@ private Q_SLOTS:
 
         DialogosGravados dialogos;
         dialogos.responder(caminho);
-        QCOMPARE(Teste::esperar(dialogos.abrirTexto({u"csv"_s, u"txt"_s})), std::optional(texto));
-        QCOMPARE(dialogos.pedidos(), (QList<DialogosFicheiro::Escolha>{{.guardar = false, .extensoes = {u"csv"_s, u"txt"_s}, .nomeSugerido = {}}}));
+        QCOMPARE(Teste::esperar(dialogos.abrirTexto({ u"csv"_s, u"txt"_s })), std::optional(texto));
+        QCOMPARE(dialogos.pedidos(), (QList<DialogosFicheiro::Escolha> { { .guardar = false, .extensoes = { u"csv"_s, u"txt"_s }, .nomeSugerido = {} } }));
     }
 
     void abrirCanceladoNaoDaNada()
     {
         DialogosGravados dialogos;
         dialogos.responder(std::nullopt);
-        QCOMPARE(Teste::esperar(dialogos.abrirTexto({u"csv"_s})), std::nullopt);
+        QCOMPARE(Teste::esperar(dialogos.abrirTexto({ u"csv"_s })), std::nullopt);
     }
 
     void abrirFicheiroQueJaNaoExisteFalha()
@@ -86,7 +90,7 @@ private Q_SLOTS:
         QTemporaryDir pasta;
         DialogosGravados dialogos;
         dialogos.responder(pasta.filePath(u"apagado.csv"_s));
-        QVERIFY_THROWS_EXCEPTION(ErroFicheiro, Teste::esperar(dialogos.abrirTexto({u"csv"_s})));
+        QVERIFY_THROWS_EXCEPTION(ErroFicheiro, Teste::esperar(dialogos.abrirTexto({ u"csv"_s })));
     }
 
     void guardaExatamenteOsBytes_data()
@@ -94,7 +98,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("antes");
         QTest::addColumn<QByteArray>("bytes");
 
-        QTest::newRow("ficheiro novo") << QByteArray() << QByteArray("\xEF\xBB\xBF" "Ano;Ganho\n2024;12,5\n");
+        QTest::newRow("ficheiro novo") << QByteArray()
+                                       << QByteArray("\xEF\xBB\xBF"
+                                                     "Ano;Ganho\n2024;12,5\n");
         QTest::newRow("substitui um maior sem deixar restos") << QByteArray(4096, 'x') << QByteArray("curto");
         QTest::newRow("binário com zeros") << QByteArray() << QByteArray("%PDF-1.4\0\x01\xFF\n", 13);
         QTest::newRow("nada para escrever") << QByteArray("velho") << QByteArray();
@@ -114,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(Teste::esperar(dialogos.guardar(u"irs_cripto_2024.csv"_s, bytes)), std::optional(caminho));
         QCOMPARE(ler(caminho), bytes);
         QCOMPARE(dialogos.pedidos(),
-                 (QList<DialogosFicheiro::Escolha>{{.guardar = true, .extensoes = {u"csv"_s}, .nomeSugerido = u"irs_cripto_2024.csv"_s}}));
+            (QList<DialogosFicheiro::Escolha> { { .guardar = true, .extensoes = { u"csv"_s }, .nomeSugerido = u"irs_cripto_2024.csv"_s } }));
     }
 
     void guardarCanceladoNaoEscreve()
@@ -122,7 +128,7 @@ private Q_SLOTS:
         DialogosGravados dialogos;
         dialogos.responder(std::nullopt);
         QCOMPARE(Teste::esperar(dialogos.guardar(u"plano_heranca_cripto.pdf"_s, "%PDF")), std::nullopt);
-        QCOMPARE(dialogos.pedidos().at(0).extensoes, QStringList{u"pdf"_s});
+        QCOMPARE(dialogos.pedidos().at(0).extensoes, QStringList { u"pdf"_s });
     }
 
     void guardarOndeNaoSePodeFalhaEMantemOFicheiro()
@@ -154,7 +160,9 @@ private Q_SLOTS:
     {
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(u"binance.csv"_s);
-        escrever(caminho, "\xEF\xBB\xBF" "BTC");
+        escrever(caminho,
+            "\xEF\xBB\xBF"
+            "BTC");
         QQmlEngine motor;
         const auto janela = janelaQml(motor);
         QVERIFY(janela);
@@ -162,11 +170,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
 
         DialogosFicheiroQml dialogos(*janela);
-        auto tarefa = dialogos.abrirTexto({u"csv"_s, u"txt"_s});
+        auto tarefa = dialogos.abrirTexto({ u"csv"_s, u"txt"_s });
         QObject *dialogo = janela->findChild<QObject *>(u"escolhaFicheiro"_s);
         QVERIFY(dialogo);
         QCOMPARE(dialogo->property("title").toString(), u"Abrir ficheiro"_s);
-        QCOMPARE(dialogo->property("nameFilters").toStringList(), QStringList{u"CSV, TXT (*.csv *.txt)"_s});
+        QCOMPARE(dialogo->property("nameFilters").toStringList(), QStringList { u"CSV, TXT (*.csv *.txt)"_s });
         QCOMPARE(dialogo->property("parentWindow").value<QWindow *>(), janela.get());
 
         // Offscreen there is no native dialog: Qt's own one opens in the window, and the test picks the file there.
@@ -190,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
 
         DialogosFicheiroQml dialogos(*janela);
-        auto tarefa = dialogos.abrirTexto({u"csv"_s});
+        auto tarefa = dialogos.abrirTexto({ u"csv"_s });
         QObject *dialogo = janela->findChild<QObject *>(u"escolhaFicheiro"_s);
         QVERIFY(dialogo);
         QMetaObject::invokeMethod(dialogo, "accept");
@@ -212,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(dialogo->property("title").toString(), u"Guardar ficheiro"_s);
         const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(dialogo->property("selectedFile").toUrl().fileName(), u"irs_cripto_2024.csv"_s);
-        QCOMPARE(dialogo->property("nameFilters").toStringList(), QStringList{u"CSV (*.csv)"_s});
+        QCOMPARE(dialogo->property("nameFilters").toStringList(), QStringList { u"CSV (*.csv)"_s });
 
         QMetaObject::invokeMethod(dialogo, "reject");
         QCOMPARE(Teste::esperar(std::move(tarefa)), std::nullopt);

@@ -5,6 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QGuiApplication>
 #include <QTest>
 #include <QVariantMap>
 
@@ -25,7 +26,7 @@ struct Pedido {
     QVariantMap dicas;
     qint32 expira = 0;
 };
-}
+} // namespace
 
 /** A notification server on its own bus connection: it hands out ids 41, 42… and keeps every call. */
 class ServidorNotificacoesFalso : public QObject, protected QDBusContext
@@ -38,14 +39,14 @@ public:
     bool recusar = false;
 
 public Q_SLOTS:
-    quint32 Notify(const QString &app, quint32 substitui, const QString &icone, const QString &titulo, const QString &corpo,
-                   const QStringList &acoes, const QVariantMap &dicas, qint32 expira)
+    quint32 Notify(const QString &app, quint32 substitui, const QString &icone, const QString &titulo, const QString &corpo, const QStringList &acoes,
+        const QVariantMap &dicas, qint32 expira)
     {
         if (recusar) {
             sendErrorReply(QDBusError::AccessDenied, u"Notificações desligadas"_s);
             return 0;
         }
-        pedidos.append({app, substitui, icone, titulo, corpo, acoes, dicas, expira});
+        pedidos.append({ app, substitui, icone, titulo, corpo, acoes, dicas, expira });
         return substitui ? substitui : m_proximo++;
     }
 
@@ -83,9 +84,10 @@ private Q_SLOTS:
 
     void mostraComONomeDaApp()
     {
+        QGuiApplication::setDesktopFileName(u"quelvara"_s);
         NotificadorFreedesktop notificador;
-        Teste::esperar(notificador.iniciar({u"Quelvara"_s, u"Brisolt.Quelvara"_s, u"{0b6d7e7a-3c2f-4b7e-9a51-6f0e5d2c8a14}"_s}));
-        Teste::esperar(notificador.iniciar({u"Outro nome"_s, u"Outro.Id"_s, QString()}));
+        Teste::esperar(notificador.iniciar({ u"Quelvara"_s, u"Brisolt.Quelvara"_s, u"{0b6d7e7a-3c2f-4b7e-9a51-6f0e5d2c8a14}"_s }));
+        Teste::esperar(notificador.iniciar({ u"Outro nome"_s, u"Outro.Id"_s, QString() }));
         Teste::esperar(notificador.mostrar(7, u"Alerta: BTC"_s, u"BTC sobe acima de 60000 €. Agora: 61000 €"_s));
 
         QCOMPARE(m_falso->pedidos.size(), 1);
@@ -96,13 +98,14 @@ private Q_SLOTS:
         QCOMPARE(pedido.titulo, u"Alerta: BTC"_s);
         QCOMPARE(pedido.corpo, u"BTC sobe acima de 60000 €. Agora: 61000 €"_s);
         QCOMPARE(pedido.acoes, QStringList());
+        QCOMPARE(pedido.dicas, (QVariantMap { { u"desktop-entry"_s, u"quelvara"_s } }));
         QCOMPARE(pedido.expira, -1);
     }
 
     void mesmoIdSubstituiAAnterior()
     {
         NotificadorFreedesktop notificador;
-        Teste::esperar(notificador.iniciar({u"Quelvara"_s, {}, {}}));
+        Teste::esperar(notificador.iniciar({ u"Quelvara"_s, {}, {} }));
         Teste::esperar(notificador.mostrar(7, u"Alerta: BTC"_s, u"primeira"_s));
         Teste::esperar(notificador.mostrar(8, u"Alerta: ETH"_s, u"outra"_s));
         Teste::esperar(notificador.mostrar(7, u"Alerta: BTC"_s, u"segunda"_s));
@@ -128,7 +131,7 @@ private Q_SLOTS:
             QVERIFY(m_ligacao->unregisterService(servico));
 
         NotificadorFreedesktop notificador;
-        Teste::esperar(notificador.iniciar({u"Quelvara"_s, {}, {}}));
+        Teste::esperar(notificador.iniciar({ u"Quelvara"_s, {}, {} }));
         QVERIFY_THROWS_EXCEPTION(ErroNotificacao, Teste::esperar(notificador.mostrar(1, u"t"_s, u"c"_s)));
     }
 
