@@ -1,5 +1,6 @@
-// Starts either the app or a bare Qt Quick Material window, and on the first frame prints one line,
-// "<peak resident memory in KiB>", then quits. The parent times the start from its side.
+// Starts the app ("app"), a bare Qt Quick Material window ("nua") or that window with one line of text ("texto"),
+// and on the first frame prints one line, "<peak resident memory in KiB>", then quits. The parent times the start
+// from its side. The line of text shows what the first text of any screen costs (font set-up and loading).
 #include "main.h"
 #include "util/abridor_links.h"
 #include "util/info_pacote.h"
@@ -30,12 +31,14 @@ qint64 picoMemoriaKib()
     return encontrado.hasMatch() ? encontrado.captured(1).toLongLong() : -1;
 }
 
-std::unique_ptr<QQuickWindow> janelaNua(QQmlEngine &motor)
+std::unique_ptr<QQuickWindow> janelaNua(QQmlEngine &motor, bool comTexto)
 {
     QQuickStyle::setStyle(u"Material"_s);
     QQmlComponent componente(&motor);
-    componente.setData("import QtQuick\nimport QtQuick.Controls.Material\n"
-                       "ApplicationWindow { Material.theme: Material.Dark }\n",
+    componente.setData(comTexto ? "import QtQuick\nimport QtQuick.Controls.Material\n"
+                                  "ApplicationWindow { Material.theme: Material.Dark; Label { text: \"Ferramentas\" } }\n"
+                                : "import QtQuick\nimport QtQuick.Controls.Material\n"
+                                  "ApplicationWindow { Material.theme: Material.Dark }\n",
                        QUrl());
     return std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow *>(componente.create()));
 }
@@ -44,7 +47,8 @@ std::unique_ptr<QQuickWindow> janelaNua(QQmlEngine &motor)
 int main(int argc, char *argv[])
 {
     QGuiApplication aplicacao(argc, argv);
-    const bool app = aplicacao.arguments().value(1) == u"app"_s;
+    const auto modo = aplicacao.arguments().value(1);
+    const bool app = modo == u"app"_s;
 
     AbridorLinksDesktop links;
     InfoPacoteCompilado pacote;
@@ -52,7 +56,7 @@ int main(int argc, char *argv[])
     plataforma().pacote = &pacote;
 
     QQmlEngine motor;
-    const auto janela = app ? App::main(motor, {}) : janelaNua(motor);
+    const auto janela = app ? App::main(motor, {}) : janelaNua(motor, modo == u"texto"_s);
     if (!janela)
         return 1;
     QObject::connect(janela.get(), &QQuickWindow::frameSwapped, &aplicacao, [] {

@@ -3,6 +3,7 @@
 #include "portfolio/csv_import.h"
 #include "portfolio/repositorio.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -78,6 +79,7 @@ void carregar(benchmark::State &estado)
     QTemporaryDir pasta;
     {
         Repositorio origem(pasta.path(), nullptr);
+        origem.carregar();
         origem.transacoes = historia(estado.range(0), 1);
         origem.guardar();
     }
@@ -93,6 +95,7 @@ void guardar(benchmark::State &estado)
 {
     QTemporaryDir pasta;
     Repositorio repo(pasta.path(), nullptr);
+    repo.carregar();
     repo.transacoes = historia(estado.range(0), 1);
     for (auto _ : estado)
         repo.guardar();
@@ -107,7 +110,9 @@ void adicionar(benchmark::State &estado)
     const QList<Transacao> novas = historia(estado.range(0), 2);
     for (auto _ : estado) {
         estado.PauseTiming();
+        QFile::remove(pasta.filePath(u"portfolio.json"_s));
         Repositorio repo(pasta.path(), nullptr);
+        repo.carregar();
         repo.transacoes = guardadas;
         estado.ResumeTiming();
         benchmark::DoNotOptimize(repo.adicionar(novas));

@@ -24,6 +24,8 @@ export XDG_DATA_HOME="$sessao/dados"
 export XDG_CONFIG_HOME="$sessao/config"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The tests point the app at their own fake services; a developer's own override must not leak in.
+unset QUELVARA_DEFINICOES
 
 dbus-run-session -- bash -c '
     echo -n quelvara | gnome-keyring-daemon --unlock --components=secrets >/dev/null

@@ -106,6 +106,7 @@ QString numero(double x)
 QStringList _campos(QStringView linha, QChar separador)
 {
     QStringList celulas;
+    celulas.reserve(16);
     const qsizetype n = linha.size();
     qsizetype i = 0;
     while (true) {

@@ -52,8 +52,17 @@ void Repositorio::carregar()
     m_carregado = true;
 }
 
+void Repositorio::exigirCarregado() const
+{
+    // Saving before the file was read would replace the user's portfolio (or a damaged file that could still
+    // be recovered) with whatever is in memory.
+    if (!m_carregado)
+        throw ErroDados(u"O portefólio ainda não foi lido do disco; nada foi gravado."_s);
+}
+
 void Repositorio::guardar()
 {
+    exigirCarregado();
     escreverAtomicamente(caminho(), escreverPortfolio(*this));
 }
 
@@ -64,6 +73,7 @@ QString Repositorio::novoId()
 
 int Repositorio::adicionar(const QList<Transacao> &novas)
 {
+    exigirCarregado();
     // Refused before the list changes: once in memory such a record would make every later save fail.
     exigirFinitos(novas);
     QSet<QString> chaves;
@@ -86,6 +96,7 @@ int Repositorio::adicionar(const QList<Transacao> &novas)
 
 void Repositorio::substituir(const Transacao &t)
 {
+    exigirCarregado();
     exigirFinitos({ t });
     const auto it = std::ranges::find(transacoes, t.id, &Transacao::id);
     if (it != transacoes.end())
@@ -95,12 +106,14 @@ void Repositorio::substituir(const Transacao &t)
 
 void Repositorio::apagar(const QString &id)
 {
+    exigirCarregado();
     transacoes.removeIf([&id](const Transacao &t) { return t.id == id; });
     guardar();
 }
 
 void Repositorio::apagarOrigem()
 {
+    exigirCarregado();
     transacoes.removeIf([](const Transacao &t) { return t.origem == u"Binance"; });
     guardar();
 }

@@ -33,7 +33,10 @@ public:
 
     /** Reads the file the first time it succeeds; on failure throws ErroDados and leaves everything as it was. */
     void carregar();
-    /** Writes the whole document over the file in one step; throws ErroDados, leaving the file as it was. */
+    /**
+     * Writes the whole document over the file in one step; throws ErroDados, leaving the file as it was, also
+     * when the file has not been read yet. The changes below refuse to start in that case.
+     */
     void guardar();
 
     /** Microseconds since the epoch and a secure random 32-bit number, both in base 36. */
@@ -54,6 +57,7 @@ public:
     [[nodiscard]] QCoro::Task<> apagarChaves() const;
 
 private:
+    void exigirCarregado() const;
     [[nodiscard]] const CofreSeguro &cofre() const;
 
     QString m_pasta;

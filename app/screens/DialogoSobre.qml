@@ -10,8 +10,8 @@ Dialog {
     id: root
 
     required property Sobre sobre
-
-    signal verLicencas()
+    // Where the licences page opens.
+    required property StackView pilha
 
     objectName: "dialogoSobre"
     x: (parent.width - width) / 2
@@ -114,7 +114,7 @@ Dialog {
             flat: true
             onClicked: {
                 root.close();
-                root.verLicencas();
+                root.pilha.push(Qt.resolvedUrl("LicencasScreen.qml"));
             }
         }
         Button {

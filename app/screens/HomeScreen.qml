@@ -1,18 +1,22 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Quelvara
 
 // The tools, as cards under the brand's banner.
 Page {
     id: root
 
+    // The other pages and the dialog are loaded by address when first needed, so that the home screen, the
+    // first thing drawn, does not wait for their files and imports.
+
     // Opens the module's own screen, or the stand-in while it has none.
     function abrirModulo(m: modulo) {
         if (Modulos.pronto(m))
             root.StackView.view.push(Modulos.ecra(m));
         else
-            root.StackView.view.push(substituto, {modulo: m});
+            root.StackView.view.push(Qt.resolvedUrl("ModuloScreen.qml"), {modulo: m});
     }
 
     function abrir(endereco: url) {
@@ -24,40 +28,18 @@ Page {
         sobre.pedir();
     }
 
-    background: null
+    property T.Popup dialogo: null
 
-    // Built when first asked for: most visits never open it, and the home screen is the first thing drawn.
-    property DialogoSobre dialogo: null
+    background: null
 
     Sobre {
         id: sobre
 
         onChegou: {
             if (!root.dialogo)
-                root.dialogo = dialogoSobre.createObject(root) as DialogoSobre;
+                root.dialogo = Qt.createComponent(Qt.resolvedUrl("DialogoSobre.qml")).createObject(root, {sobre: sobre, pilha: root.StackView.view}) as T.Popup;
             root.dialogo.open();
         }
-    }
-
-    Component {
-        id: dialogoSobre
-
-        DialogoSobre {
-            sobre: sobre
-            onVerLicencas: root.StackView.view.push(licencas)
-        }
-    }
-
-    Component {
-        id: substituto
-
-        ModuloScreen {}
-    }
-
-    Component {
-        id: licencas
-
-        LicencasScreen {}
     }
 
     Flickable {

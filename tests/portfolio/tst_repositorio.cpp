@@ -66,6 +66,7 @@ private Q_SLOTS:
     void ficheiroEscritoAMao();
     void voltaDoDocumento();
     void carregaSoUmaVez();
+    void nadaSeGravaAntesDeLer();
     void ficheiroDanificado_data();
     void ficheiroDanificado();
     void adicionarSaltaRepetidas();
@@ -139,6 +140,7 @@ void TesteRepositorio::ficheiroEscritoAMao()
 void TesteRepositorio::voltaDoDocumento()
 {
     Repositorio repo(m_pasta->path(), nullptr);
+    repo.carregar();
     repo.transacoes = { transacao(u"1"_s, 1), transacao(u"2"_s, 2, u"Binance"_s) };
     repo.transacoes[1].data = repo.transacoes[1].data + std::chrono::microseconds(7);
     repo.transacoes[1].quantidade = 0.1 + 0.2;
@@ -161,6 +163,18 @@ void TesteRepositorio::carregaSoUmaVez()
     escrever(ficheiro(), "{}"_ba);
     repo.carregar();
     QCOMPARE(ids(repo.transacoes), QStringList { u"a"_s });
+}
+
+void TesteRepositorio::nadaSeGravaAntesDeLer()
+{
+    const QByteArray guardado = R"({"transacoes":[{"id":"a","data":"2024-01-15T10:30:00Z","tipo":"venda","ativo":"BTC","quantidade":1,"valorEur":1}]})"_ba;
+    escrever(ficheiro(), guardado);
+    Repositorio repo(m_pasta->path(), nullptr);
+    QVERIFY_THROWS_EXCEPTION(ErroDados, repo.adicionar({ transacao(u"1"_s, 1) }));
+    QVERIFY_THROWS_EXCEPTION(ErroDados, repo.substituir(transacao(u"a"_s, 1)));
+    QVERIFY_THROWS_EXCEPTION(ErroDados, repo.apagar(u"a"_s));
+    QVERIFY(repo.transacoes.isEmpty());
+    QCOMPARE(ler(ficheiro()), guardado);
 }
 
 void TesteRepositorio::ficheiroDanificado_data()
@@ -193,6 +207,12 @@ void TesteRepositorio::ficheiroDanificado()
     QCOMPARE(ids(repo.transacoes), QStringList { u"antes"_s });
     QVERIFY(!repo.trocaHerdaData);
     QVERIFY(repo.paisPorOrigem.isEmpty());
+    QCOMPARE(ler(ficheiro()), conteudo);
+    // Nothing may be saved over a file that could not be read.
+    QVERIFY_THROWS_EXCEPTION(ErroDados, repo.adicionar({ transacao(u"nova"_s, 2) }));
+    QVERIFY_THROWS_EXCEPTION(ErroDados, repo.apagarOrigem());
+    QVERIFY_THROWS_EXCEPTION(ErroDados, repo.guardar());
+    QCOMPARE(ids(repo.transacoes), QStringList { u"antes"_s });
     QCOMPARE(ler(ficheiro()), conteudo);
 
     // The flag stayed clear, so once the file is readable the next call reads it.
@@ -239,6 +259,7 @@ void TesteRepositorio::adicionarSemNovasNaoReescreve()
 void TesteRepositorio::substituir()
 {
     Repositorio repo(m_pasta->path(), nullptr);
+    repo.carregar();
     repo.transacoes = { transacao(u"1"_s, 1), transacao(u"2"_s, 2), transacao(u"3"_s, 3) };
     Transacao editada = transacao(u"2"_s, 20);
     editada.ativo = u"ETH"_s;
@@ -259,6 +280,7 @@ void TesteRepositorio::substituir()
 void TesteRepositorio::apagar()
 {
     Repositorio repo(m_pasta->path(), nullptr);
+    repo.carregar();
     repo.transacoes = { transacao(u"1"_s, 1), transacao(u"2"_s, 2), transacao(u"1"_s, 3) };
     repo.apagar(u"1"_s);
     QCOMPARE(ids(repo.transacoes), QStringList { u"2"_s });
@@ -270,6 +292,7 @@ void TesteRepositorio::apagar()
 void TesteRepositorio::apagarOrigem()
 {
     Repositorio repo(m_pasta->path(), nullptr);
+    repo.carregar();
     repo.transacoes = { transacao(u"1"_s, 1, u"Binance"_s), transacao(u"2"_s, 2, u"CSV"_s), transacao(u"3"_s, 3, u"Binance"_s),
         transacao(u"4"_s, 4, u"binance"_s), transacao(u"5"_s, 5) };
     repo.apagarOrigem();
@@ -282,6 +305,7 @@ void TesteRepositorio::apagarOrigem()
 void TesteRepositorio::naoFinitosNuncaChegamAoFicheiro()
 {
     Repositorio repo(m_pasta->path(), nullptr);
+    repo.carregar();
     repo.adicionar({ transacao(u"1"_s, 1) });
     const QByteArray gravado = ler(ficheiro());
 
@@ -315,10 +339,11 @@ void TesteRepositorio::falhaAoGuardarDeixaOFicheiro()
 {
     QFETCH(QString, obstaculo);
     QFETCH(bool, ficheiroIntacto);
+    Repositorio repo(m_pasta->path(), nullptr);
+    repo.carregar();
     if (ficheiroIntacto)
         escrever(ficheiro(), marca);
     QVERIFY(QDir(m_pasta->path()).mkpath(obstaculo));
-    Repositorio repo(m_pasta->path(), nullptr);
     repo.transacoes = { transacao(u"1"_s, 1) };
     QVERIFY_THROWS_EXCEPTION(ErroDados, repo.guardar());
     QCOMPARE(ids(repo.transacoes), QStringList { u"1"_s });

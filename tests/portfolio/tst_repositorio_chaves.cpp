@@ -46,6 +46,7 @@ private Q_SLOTS:
         QCOMPARE(Teste::esperar(m_cofre.ler(u"binance_api_secret"_s)), std::optional(u"segredo+/="_s));
 
         // The file holds the portfolio only.
+        repo.carregar();
         repo.guardar();
         QFile ficheiro(repo.caminho());
         QVERIFY(ficheiro.open(QIODevice::ReadOnly));

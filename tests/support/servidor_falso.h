@@ -87,11 +87,12 @@ private:
     [[nodiscard]] const Rota *rotaPara(const PedidoRecebido &pedido) const;
     void guardarRota(Rota rota);
 
-    QHttpServer m_servidor;
-    quint16 m_porta = 0;
     QList<Rota> m_rotas;
     QSet<const QTcpSocket *> m_ligacoesAtendidas;
     QList<PedidoRecebido> m_pedidos;
+    // Last, so it goes first: nothing it still calls back into can outlive the state above.
+    QHttpServer m_servidor;
+    quint16 m_porta = 0;
 };
 
 /// An address on 127.0.0.1 where nothing listens: a request there fails at once with a transport error.
