@@ -61,6 +61,8 @@ std::optional<Instante> lerIsoDoCsv(const QString &texto)
     if (!m.hasMatch())
         return std::nullopt;
     CamposData campos { inteiro(m, 1), inteiro(m, 2), inteiro(m, 3), inteiro(m, 4), inteiro(m, 5), inteiro(m, 6), 0 };
+    if (!Instante::cabe(campos))
+        return std::nullopt;
     if (!m.hasCaptured(8))
         return Instante::deUtc(campos);
     // Only a time with a zone keeps its fraction; beyond the microsecond it is cut off.
