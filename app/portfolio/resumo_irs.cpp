@@ -134,12 +134,11 @@ QList<int> ResultadoFifo::anos() const
 {
     QList<int> anos;
     Anos calendario;
-    int anterior = 0;
     for (const Realizacao &r : realizacoes) {
         const int ano = calendario.de(r.dataVenda);
-        if (ano != anterior && !anos.contains(ano))
+        // Slices come in runs of one year: only a change of year can bring a new one.
+        if ((anos.isEmpty() || ano != anos.last()) && !anos.contains(ano))
             anos.append(ano);
-        anterior = ano;
     }
     std::sort(anos.begin(), anos.end(), std::greater<>());
     return anos;

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -93,12 +96,16 @@ private Q_SLOTS:
     void trocaLongaRealizaIsenta_data();
     void trocaLongaRealizaIsenta();
     void trocaSemHistorico();
+    void vendaDoRecebidoSemHistorico();
+    void loteHerdadoFicaAtrasDosMaisAntigos_data();
     void loteHerdadoFicaAtrasDosMaisAntigos();
     void mapaPelaOrdemDoPrimeiroLote();
     void tickersIgnoramMaiusculas();
     void muitosAtivosEmVariasGrafias();
     void ordemPorData_data();
     void ordemPorData();
+    void entradasForaDasRegras_data();
+    void entradasForaDasRegras();
 };
 
 void TesteFifo::init()
@@ -343,22 +350,66 @@ void TesteFifo::trocaSemHistorico()
     QCOMPARE(r.avisos, QStringList { u"Troca de 1 ETH em 11/04/2023 sem compra registada antes: falta histórico (o BTC recebido fica com custo 0)."_s });
 }
 
+void TesteFifo::vendaDoRecebidoSemHistorico()
+{
+    // The BTC carried from the unrecorded half of the swap keeps the swap's date and its share of the fee.
+    const ResultadoFifo r = calcularFifo({
+        compra(u"2023-01-01", u"ETH"_s, 1, 2'000),
+        troca(u"2023-04-11T09:00:00Z", u"ETH"_s, 2, u"BTC"_s, 0.1, 5'000, 10),
+        venda(u"2024-05-02T10:00:00Z", u"BTC"_s, 0.1, 6'000),
+    });
+
+    QCOMPARE(r.realizacoes.size(), 2);
+    const Realizacao &semCompra = r.realizacoes[1];
+    QVERIFY(semCompra.semHistorico);
+    QVERIFY(!semCompra.isento);
+    QCOMPARE(semCompra.quantidade, 0.05);
+    QCOMPARE(semCompra.custo, 5.0);
+    QCOMPARE(semCompra.dataCompra, em(u"2023-04-11T09:00:00Z"));
+    QCOMPARE(semCompra.diasDetencao(), 387);
+    QCOMPARE(r.avisos,
+        QStringList({
+            u"Troca de 1 ETH em 11/04/2023 sem compra registada antes: falta histórico (o BTC recebido fica com custo 0)."_s,
+            u"Venda de 0.05 BTC em 02/05/2024 sem compra registada antes: falta histórico (assumido custo 0)."_s,
+        }));
+    QVERIFY(r.lotes.isEmpty());
+}
+
+void TesteFifo::loteHerdadoFicaAtrasDosMaisAntigos_data()
+{
+    QTest::addColumn<QString>("compraEth");
+    QTest::addColumn<QList<Lote>>("restaBtc");
+    QTest::addColumn<int>("trocasRealizadas");
+
+    QTest::newRow("troca curta: o lote herda janeiro") << u"2024-01-15"_s << QList<Lote>({ { u"BTC"_s, 0.05, 1'500, em(u"2024-01-15"), false } }) << 0;
+    // ETH held since January 2023 is long-term by June 2024: that swap is realised and its BTC starts afresh.
+    QTest::newRow("troca longa: realizada, o lote começa na troca")
+        << u"2023-01-15"_s << QList<Lote>({ { u"BTC"_s, 0.05, 3'000, em(u"2024-06-01"), false } }) << 1;
+}
+
 void TesteFifo::loteHerdadoFicaAtrasDosMaisAntigos()
 {
+    QFETCH(QString, compraEth);
+    QFETCH(QList<Lote>, restaBtc);
+    QFETCH(int, trocasRealizadas);
+
     const ResultadoFifo r = calcularFifo(
         {
             compra(u"2024-05-10", u"BTC"_s, 0.01, 600),
-            compra(u"2024-01-15", u"ETH"_s, 1, 1'500),
+            compra(compraEth, u"ETH"_s, 1, 1'500),
             troca(u"2024-06-01", u"ETH"_s, 1, u"BTC"_s, 0.05, 3'000),
             venda(u"2024-07-01", u"BTC"_s, 0.01, 550),
         },
         true);
 
-    QCOMPARE(r.realizacoes.size(), 1);
-    QCOMPARE(r.realizacoes[0].dataCompra, em(u"2024-05-10"));
-    QCOMPARE(r.realizacoes[0].custo, 600.0);
-    QVERIFY(!r.realizacoes[0].isento);
-    QCOMPARE(r.lotesDe(u"BTC"), QList<Lote>({ { u"BTC"_s, 0.05, 1'500, em(u"2024-01-15"), false } }));
+    QCOMPARE(r.realizacoes.size(), trocasRealizadas + 1);
+    QCOMPARE(std::ranges::count_if(r.realizacoes, [](const Realizacao &f) { return f.troca && f.isento; }), trocasRealizadas);
+    const Realizacao &venda = r.realizacoes.last();
+    QCOMPARE(venda.ativo, u"BTC"_s);
+    QCOMPARE(venda.dataCompra, em(u"2024-05-10"));
+    QCOMPARE(venda.custo, 600.0);
+    QVERIFY(!venda.isento);
+    QCOMPARE(r.lotesDe(u"BTC"), restaBtc);
 }
 
 void TesteFifo::mapaPelaOrdemDoPrimeiroLote()
@@ -435,6 +486,53 @@ void TesteFifo::ordemPorData()
     QCOMPARE(r.realizacoes[0].semHistorico, semHistorico);
     QCOMPARE(r.avisos.size(), semHistorico ? 1 : 0);
     QCOMPARE(r.quantidade(u"BTC"), semHistorico ? 1.0 : 0.0);
+}
+
+void TesteFifo::entradasForaDasRegras_data()
+{
+    QTest::addColumn<QList<Transacao>>("transacoes");
+    QTest::addColumn<int>("fatias");
+    QTest::addColumn<int>("avisos");
+    QTest::addColumn<QString>("ativo");
+    QTest::addColumn<double>("resta");
+    QTest::addColumn<double>("custo");
+
+    // A stored file is read without the entry rules, so the engine meets what they would have refused.
+    Transacao semRecebido = troca(u"2023-02-01", u"ETH"_s, 1, QString(), 0, 150);
+    semRecebido.ativoRecebido.reset();
+    semRecebido.quantidadeRecebida.reset();
+    const Transacao eth = compra(u"2023-01-01", u"ETH"_s, 1, 100);
+
+    QTest::newRow("venda de zero unidades") << QList<Transacao> { eth, venda(u"2023-02-01", u"ETH"_s, 0, 50) } << 0 << 0 << u"ETH"_s << 1.0 << 100.0;
+    QTest::newRow("troca sem o lado recebido") << QList<Transacao> { eth, semRecebido } << 0 << 0 << u"ETH"_s << 1.0 << 100.0;
+    QTest::newRow("troca para o mesmo ativo") << QList<Transacao> { eth, troca(u"2023-02-01", u"ETH"_s, 1, u"eth"_s, 2, 150) } << 0 << 0 << u"ETH"_s << 2.0
+                                              << 100.0;
+    QTest::newRow("compra de zero unidades")
+        << QList<Transacao> { compra(u"2023-01-01", u"BTC"_s, 0, 0, 1), venda(u"2023-02-01", u"BTC"_s, 1, 50) } << 2 << 1 << u"BTC"_s << 0.0 << 0.0;
+    QTest::newRow("quantidades enormes") << QList<Transacao> { compra(u"2023-01-01", u"BTC"_s, 1e300, 1e300), venda(u"2023-02-01", u"BTC"_s, 1e308, 1e308) }
+                                         << 2 << 1 << u"BTC"_s << 0.0 << 0.0;
+}
+
+void TesteFifo::entradasForaDasRegras()
+{
+    QFETCH(QList<Transacao>, transacoes);
+    QFETCH(int, fatias);
+    QFETCH(int, avisos);
+    QFETCH(QString, ativo);
+    QFETCH(double, resta);
+    QFETCH(double, custo);
+
+    const ResultadoFifo r = calcularFifo(transacoes);
+
+    QCOMPARE(r.realizacoes.size(), fatias);
+    for (const Realizacao &f : r.realizacoes) {
+        QVERIFY(std::isfinite(f.quantidade));
+        QVERIFY(std::isfinite(f.valorVenda));
+        QVERIFY(std::isfinite(f.custo));
+    }
+    QCOMPARE(r.avisos.size(), avisos);
+    QCOMPARE(r.quantidade(ativo), resta);
+    QCOMPARE(r.custo(ativo), custo);
 }
 
 QTEST_GUILESS_MAIN(TesteFifo)

@@ -131,6 +131,11 @@ void TesteResumoIrs::anosPelaDataDeVendaUtc()
     QVERIFY(r.ano(2024).tributaveis.isEmpty());
     QVERIFY(r.ano(2024).isentas.isEmpty());
     QVERIFY(ResultadoFifo().anos().isEmpty());
+
+    // A file can carry any year its dates allow, the year 0 included: its disposals still make a year of their own.
+    Realizacao anoZero = fatia(4, false);
+    anoZero.dataVenda = em(u"0000-06-01T00:00:00Z");
+    QCOMPARE(ResultadoFifo { .realizacoes = { anoZero } }.anos(), QList<int> { 0 });
 }
 
 void TesteResumoIrs::relatorio()
