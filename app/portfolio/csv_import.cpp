@@ -36,9 +36,17 @@ std::optional<TipoTx> tipoDaPalavra(const QString &celula)
     return it == palavras.cend() ? std::nullopt : std::optional(*it);
 }
 
+// The expressions only capture ASCII digits, after an optional sign; reading them by hand is several times
+// cheaper than the locale-aware conversion, which counted for a tenth of a large import.
 int inteiro(const QRegularExpressionMatch &m, int grupo)
 {
-    return m.capturedView(grupo).isEmpty() ? 0 : m.capturedView(grupo).toInt();
+    const QStringView texto = m.capturedView(grupo);
+    const bool negativo = texto.startsWith(u'-');
+    int valor = 0;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            valor = valor * 10 + (c.unicode() - u'0');
+    return negativo ? -valor : valor;
 }
 
 // The ISO form starts with four digits after an optional sign; checking that first spares the expression
@@ -61,6 +69,8 @@ std::optional<Instante> lerIsoDoCsv(const QString &texto)
     if (!m.hasMatch())
         return std::nullopt;
     CamposData campos { inteiro(m, 1), inteiro(m, 2), inteiro(m, 3), inteiro(m, 4), inteiro(m, 5), inteiro(m, 6), 0 };
+    if (!Instante::cabe(campos))
+        return std::nullopt;
     if (!m.hasCaptured(8))
         return Instante::deUtc(campos);
     // Only a time with a zone keeps its fraction; beyond the microsecond it is cut off.

@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -32,6 +34,22 @@ bool paraODisco(QFile &ficheiro)
     return _commit(ficheiro.handle()) == 0;
 #else
     return ::fsync(ficheiro.handle()) == 0;
+#endif
+}
+
+// Replaces `para` in one step, which QFile::rename refuses to do when it exists. Nothing on success,
+// otherwise the system's reason.
+std::optional<QString> renomearPorCima(const QString &de, const QString &para)
+{
+#ifdef Q_OS_WIN
+    if (MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(de).utf16()), reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(para).utf16()),
+            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return std::nullopt;
+    return qt_error_string(static_cast<int>(GetLastError()));
+#else
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) == 0)
+        return std::nullopt;
+    return qt_error_string(errno);
 #endif
 }
 
@@ -67,13 +85,9 @@ void escreverAtomicamente(const QString &caminho, const QByteArray &conteudo)
         falhar(caminho, motivo);
     }
     ficheiro.close();
-    // std::filesystem::rename replaces the target in one step on every platform (MoveFileEx on Windows),
-    // which QFile::rename refuses to do.
-    std::error_code erro;
-    std::filesystem::rename(std::filesystem::path(temporario.toStdU16String()), std::filesystem::path(caminho.toStdU16String()), erro);
-    if (erro) {
+    if (const std::optional<QString> motivo = renomearPorCima(temporario, caminho)) {
         QFile::remove(temporario);
-        falhar(caminho, QString::fromStdString(erro.message()));
+        falhar(caminho, *motivo);
     }
     pastaParaODisco(pasta);
 }

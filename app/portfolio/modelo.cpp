@@ -15,11 +15,6 @@ namespace
 
 constexpr std::array<QStringView, 4> nomesTipo { u"compra", u"venda", u"troca", u"recompensa" };
 
-QString texto(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
 [[noreturn]] void falhar(const char *chave, const QString &esperado)
 {
     throw ErroDados(u"Transação ilegível: \"%1\" tem de ser %2."_s.arg(QLatin1StringView(chave), esperado));
@@ -44,7 +39,7 @@ QString lerTexto(const Json &objeto, const char *chave)
     const Json *v = valor(objeto, chave);
     if (!v || !v->is_string())
         falhar(chave, u"um texto"_s);
-    return texto(v->get<std::string>());
+    return QString::fromStdString(v->get_ref<const std::string &>());
 }
 
 std::optional<double> lerNumeroOpcional(const Json &objeto, const char *chave)

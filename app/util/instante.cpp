@@ -53,12 +53,22 @@ struct Civil {
     return { anoDaEra + era * 400 + (mes <= 2), mes, dia };
 }
 
-/** Microseconds since the epoch of the fields read as UTC, every field carrying into the next as calendars do. */
-[[nodiscard]] qint64 usDeCampos(const CamposData &c)
+/** Days since the epoch of the fields' date read as UTC, months and days carrying into the next as calendars do. */
+[[nodiscard]] qint64 diasDeCampos(const CamposData &c)
 {
     const qint64 ano = c.ano + divBaixo(c.mes - 1, 12);
     const int mes = static_cast<int>(modBaixo(c.mes - 1, 12)) + 1;
-    const qint64 dias = diasDeCivil(ano, mes, 1) + c.dia - 1;
+    return diasDeCivil(ano, mes, 1) + c.dia - 1;
+}
+
+// Texts may carry six-digit years; beyond a hundred million days from the epoch an instant no longer fits
+// in 64 bits of microseconds, so such a text is as unreadable as a malformed one.
+constexpr qint64 diasRepresentaveis = 100'000'000;
+
+/** Microseconds since the epoch of the fields read as UTC, every field carrying into the next as calendars do. */
+[[nodiscard]] qint64 usDeCampos(const CamposData &c)
+{
+    const qint64 dias = diasDeCampos(c);
     const qint64 segundos = ((dias * 24 + c.hora) * 60 + c.minuto) * 60 + c.segundo;
     return segundos * usPorSegundo + c.microssegundo;
 }
@@ -126,6 +136,11 @@ Instante Instante::agora()
     return Instante(time_point_cast<microseconds>(system_clock::now()).time_since_epoch().count());
 }
 
+bool Instante::cabe(const CamposData &c)
+{
+    return std::abs(diasDeCampos(c)) <= diasRepresentaveis;
+}
+
 Instante Instante::deUtc(const CamposData &c)
 {
     return Instante(usDeCampos(c));
@@ -153,6 +168,8 @@ std::optional<LeituraIso> Instante::analisarIso(QStringView texto)
     const auto inteiro = [&m](int grupo) { return m.capturedView(grupo).toInt(); };
     const QString fracao = m.captured(7).left(6).leftJustified(6, u'0');
     LeituraIso r { { inteiro(1), inteiro(2), inteiro(3), inteiro(4), inteiro(5), inteiro(6), fracao.toInt() }, std::nullopt };
+    if (!cabe(r.campos))
+        return std::nullopt;
     if (!m.capturedView(8).isEmpty())
         r.desvioMinutos = (m.capturedView(9) == u"-" ? -1 : 1) * (inteiro(10) * 60 + inteiro(11));
     return r;

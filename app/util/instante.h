@@ -39,6 +39,9 @@ public:
     [[nodiscard]] static constexpr Instante deMicrossegundos(qint64 us) { return Instante(us); }
     [[nodiscard]] static constexpr Instante deMilissegundos(qint64 ms) { return Instante(ms * 1000); }
     [[nodiscard]] static Instante agora();
+    /** Whether the fields, carried as calendars do, name an instant this type can hold (±100 000 000 days). */
+    [[nodiscard]] static bool cabe(const CamposData &c);
+    /** The fields must `cabe`. */
     [[nodiscard]] static Instante deUtc(const CamposData &c);
     /** The fields read as the machine's local time (a time skipped by a clock change moves forward). */
     [[nodiscard]] static Instante deLocal(const CamposData &c);

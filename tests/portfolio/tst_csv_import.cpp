@@ -90,6 +90,7 @@ void TesteCsvImport::datas_data()
     QTest::newRow("microssegundos com zona") << u"2024-01-15T10:30:00.0000079z"_s << u"2024-01-15T10:30:00.000007Z"_s;
     QTest::newRow("Z depois de espaço") << u"2024-01-15 10:30 Z"_s << u"2024-01-15T10:30:00.000Z"_s;
     QTest::newRow("ano com sinal e seis algarismos") << u"+002024-01-15"_s << dia15;
+    QTest::newRow("ano que não cabe num instante") << u"+999999-12-31"_s << QString();
     QTest::newRow("30 de fevereiro passa para março") << u"2024-02-30"_s << u"2024-03-01T00:00:00.000Z"_s;
     QTest::newRow("31 de abril passa para maio") << u"31/04/2024"_s << u"2024-05-01T00:00:00.000Z"_s;
     QTest::newRow("dia primeiro com hora") << u"15/01/2024   10:30"_s << u"2024-01-15T10:30:00.000Z"_s;

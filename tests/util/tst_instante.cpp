@@ -86,6 +86,8 @@ void TesteInstante::recusaTexto_data()
     QTest::newRow("espaço à volta") << u" 2024-01-15"_s;
     QTest::newRow("algarismos de outra escrita") << u"２０２４-01-15"_s;
     QTest::newRow("texto") << u"ontem"_s;
+    QTest::newRow("ano além do que cabe num instante") << u"+999999-12-31T00:00:00Z"_s;
+    QTest::newRow("ano negativo além do que cabe") << u"-300000-01-01"_s;
 }
 
 void TesteInstante::recusaTexto()
