@@ -18,6 +18,10 @@ namespace
 {
 void registarLetras()
 {
+    // The installed fonts are listed first: a font added before that list exists loses to an installed font of
+    // the same family and style. Debian's icon font package installs a WOFF2 copy of ours, and decompressing it
+    // took a tenth of the start-up; the shipped files are also the ones every machine draws the same.
+    static_cast<void>(QFontDatabase::families());
     for (const auto &ficheiro : {u":/assets/fonts/roboto-regular.ttf"_s, u":/assets/fonts/roboto-bold.ttf"_s, u":/assets/fonts/material-icons.ttf"_s})
         QFontDatabase::addApplicationFont(ficheiro);
     QGuiApplication::setFont(QFont(u"Roboto"_s));
