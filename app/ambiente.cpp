@@ -1,4 +1,5 @@
 #include "ambiente.h"
+#include "imagens.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -52,4 +53,5 @@ void App::prepararAmbiente(QQmlEngine &motor)
         QQuickStyle::setStyle(u"Material"_s);
     motor.setUiLanguage(portugues.bcp47Name());
     motor.addImportPath(u"qrc:/qt/qml"_s);
+    motor.addImageProvider(u"assets"_s, new ImagensEmbutidas);
 }
