@@ -97,8 +97,6 @@ Dialogo {
     }
 
     footer: DialogButtonBox {
-        Material.background: "transparent"
-
         Button {
             objectName: "verLicencas"
             text: "Ver licenças"

@@ -76,6 +76,8 @@ CasoQuelvara {
         const dentro = d.background.mapToItem(caso, 40, 4);
         const fundo = imagem.pixel(dentro.x, dentro.y);
         verify(Qt.colorEqual(fundo, Tema.cartao), "diálogo " + fundo);
+        const quina = d.background.mapToItem(caso, 2, 2);
+        verify(!Qt.colorEqual(imagem.pixel(quina.x, quina.y), Tema.cartao), "os cantos são redondos");
     }
 
     function abrirData(inicial, primeiro, ultimo) {

@@ -5,10 +5,11 @@ import QtQuick.Templates as T
 import Quelvara
 
 // The app's modal dialogs: card-coloured with large round corners, over a dark veil. Material's dark theme would
-// veil the page in light grey and draw the dialog, its title and its buttons' bar in the window's near-black.
+// veil the page in light grey, and it paints the title and the buttons' bar square-cornered in its background colour
+// (the window's near-black): with that colour transparent they show the rounded card beneath.
 Dialog {
     modal: true
-    Material.background: Tema.cartao
+    Material.background: "transparent"
 
     background: Rectangle {
         color: Tema.cartao
