@@ -57,6 +57,10 @@ Repositorio::Repositorio(QString pasta, const CofreSeguro *cofre)
     : m_pasta(std::move(pasta))
     , m_cofre(cofre)
 {
+    // A folder the host never installed (or a relative one) would put portfolio.json in whatever the working
+    // directory happens to be, where the next start, from elsewhere, would not find it.
+    if (!QDir::isAbsolutePath(m_pasta))
+        throw ErroDados(u"A pasta de apoio da aplicação não está definida: o portefólio não pode ser lido nem gravado."_s);
 }
 
 Repositorio &Repositorio::instancia()
