@@ -12,6 +12,8 @@ ApplicationWindow {
     title: "Quelvara"
     color: Tema.fundo
     font.family: "Roboto"
+    // Button texts show as written: Material would put them in capitals. Controls and dialogs inherit this.
+    font.capitalization: Font.MixedCase
 
     Material.theme: Material.Dark
     Material.primary: Tema.laranja

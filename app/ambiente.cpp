@@ -1,4 +1,5 @@
 #include "ambiente.h"
+#include "imagens.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -18,6 +19,10 @@ namespace
 {
 void registarLetras()
 {
+    // The installed fonts are listed first: a font added before that list exists loses to an installed font of
+    // the same family and style. Debian's icon font package installs a WOFF2 copy of ours, and decompressing it
+    // took a tenth of the start-up; the shipped files are also the ones every machine draws the same.
+    static_cast<void>(QFontDatabase::families());
     for (const auto &ficheiro : {u":/assets/fonts/roboto-regular.ttf"_s, u":/assets/fonts/roboto-bold.ttf"_s, u":/assets/fonts/material-icons.ttf"_s})
         QFontDatabase::addApplicationFont(ficheiro);
     QGuiApplication::setFont(QFont(u"Roboto"_s));
@@ -48,4 +53,5 @@ void App::prepararAmbiente(QQmlEngine &motor)
         QQuickStyle::setStyle(u"Material"_s);
     motor.setUiLanguage(portugues.bcp47Name());
     motor.addImportPath(u"qrc:/qt/qml"_s);
+    motor.addImageProvider(u"assets"_s, new ImagensEmbutidas);
 }

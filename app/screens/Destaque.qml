@@ -16,8 +16,9 @@ Item {
     // Rectangle gradients run only vertically or horizontally; the banner's runs from corner to corner. A small
     // image of that gradient keeps it when stretched, and a ring of the page's colour rounds its corners.
     Image {
+        objectName: "gradiente"
         anchors.fill: parent
-        source: "qrc:/assets/gradiente_destaque.png"
+        source: "image://assets/gradiente_destaque"
         smooth: true
     }
     Rectangle {

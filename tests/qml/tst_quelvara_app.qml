@@ -54,4 +54,53 @@ CasoQuelvara {
         const coluna = findChild(janela.contentItem, "coluna");
         tryCompare(coluna, "width", 500);
     }
+
+    // Every button with a text under `item`, hidden ones included.
+    function botoes(item) {
+        let r = [];
+        for (let i = 0; i < item.children.length; ++i) {
+            const filho = item.children[i];
+            if (filho.checkable !== undefined && typeof filho.text === "string" && filho.text.length > 0)
+                r.push(filho);
+            r = r.concat(botoes(filho));
+        }
+        return r;
+    }
+
+    function abrirModulo(janela, id) {
+        const coluna = findChild(janela.contentItem, "coluna");
+        const lista = Modulos.catalogo;
+        for (let i = 0; i < lista.length; ++i)
+            if (lista[i].id === id)
+                coluna.get(0).abrirModulo(lista[i]);
+        tryCompare(coluna, "busy", false);
+        return coluna.currentItem;
+    }
+
+    // Material writes button texts in capitals; the app shows them as written, in pages and dialogs alike.
+    function test_botoes_mostram_o_texto_como_escrito() {
+        CenarioPrecos.servir();
+        const janela = createTemporaryObject(app, caso, {width: 1280, height: 720});
+        const home = findChild(janela.contentItem, "coluna").currentItem;
+        home.mostrarSobre();
+        tryCompare(home.dialogo, "opened", true);
+        let vistos = botoes(home).concat(botoes(home.dialogo.footer));
+        home.dialogo.close();
+        tryCompare(home.dialogo, "visible", false);
+
+        const dca = abrirModulo(janela, "dca");
+        const inicio = findChild(dca, "inicio");
+        inicio.seletor.abrir(inicio.dia, inicio.primeiro, inicio.ultimo);
+        tryCompare(inicio.seletor, "opened", true);
+        vistos = vistos.concat(botoes(dca), botoes(inicio.seletor.contentItem));
+        inicio.seletor.close();
+        tryCompare(inicio.seletor, "visible", false);
+        vistos = vistos.concat(botoes(abrirModulo(janela, "staking")));
+
+        const textos = vistos.map(b => b.text);
+        for (const esperado of ["Canal YouTube", "Ver licenças", "Fechar", "Simular", "Tentar outra vez", "Cancelar", "Comparar com outra rede/validador"])
+            verify(textos.includes(esperado), esperado);
+        for (const b of vistos)
+            compare(b.font.capitalization, Font.MixedCase, b.text);
+    }
 }

@@ -50,6 +50,14 @@ CasoQuelvara {
         }
     }
 
+    function test_gradiente_do_destaque_carregado() {
+        const pilha = abrirHome();
+        const gradiente = findChild(pilha.currentItem, "gradiente");
+        verify(gradiente);
+        compare(gradiente.status, Image.Ready);
+        compare(gradiente.sourceSize, Qt.size(64, 64));
+    }
+
     function test_grelha_com_cartoes_ate_240_e_170_de_altura() {
         const lista = cartoes(abrirHome());
         const grelha = lista[0].parent;

@@ -124,6 +124,47 @@ CasoQuelvara {
     }
 
     Component {
+        id: botaoNaJanela
+
+        // The window sets the toolkit's background colour, as the app's does.
+        Rectangle {
+            readonly property BotaoOcupado botao: botao
+
+            width: 200
+            height: 60
+            color: Tema.fundo
+            Material.theme: Material.Dark
+            Material.accent: Tema.laranja
+            Material.background: Tema.fundo
+
+            BotaoOcupado {
+                id: botao
+
+                x: 10
+                y: 4
+                text: "Simular"
+                icone: "play_arrow"
+            }
+        }
+    }
+
+    function test_botao_ocupado_cheio_com_texto_escuro() {
+        const janela = createTemporaryObject(botaoNaJanela, caso);
+        const b = janela.botao;
+        waitForRendering(janela);
+        // The left end of the fill, between the round corner and the icon.
+        const ponto = b.mapToItem(janela, b.background.x + 10, b.background.y + b.background.height / 2);
+        const cor = grabImage(janela).pixel(ponto.x, ponto.y);
+        verify(Qt.colorEqual(cor, Tema.laranja), "fundo " + cor);
+        verify(Qt.colorEqual(findChild(b, "texto").color, Tema.fundo));
+        verify(Qt.colorEqual(findChild(b, "icone").color, Tema.fundo));
+
+        b.ativo = false;
+        waitForRendering(janela);
+        verify(!Qt.colorEqual(grabImage(janela).pixel(ponto.x, ponto.y), Tema.laranja), "inativo não é laranja");
+    }
+
+    Component {
         id: chip
 
         Chip {
@@ -175,6 +216,82 @@ CasoQuelvara {
         compare(escolhas.count, 1);
         compare(escolhas.signalArguments[0][0], 2);
         compare(s.indice, 1, "quem escolhe é o ecrã");
+    }
+
+    Component {
+        id: segmentosNoFundo
+
+        Rectangle {
+            readonly property EscolhaSegmentada escolha: escolha
+
+            width: 360
+            height: 40
+            color: Tema.fundo
+
+            EscolhaSegmentada {
+                id: escolha
+
+                anchors.fill: parent
+                opcoes: ["Diário", "Semanal", "Mensal"]
+            }
+        }
+    }
+
+    function test_segmento_escolhido_tem_uma_so_tinta_data() {
+        return [
+            {tag: "o primeiro, redondo à esquerda", indice: 0, de: 0},
+            {tag: "o do meio", indice: 1, de: 120},
+            {tag: "o último, redondo à direita", indice: 2, de: 240}
+        ];
+    }
+
+    // Near the top edge, clear of the label: a quarter and three quarters across the 120-pixel segment.
+    function test_segmento_escolhido_tem_uma_so_tinta(dados) {
+        const fundo = createTemporaryObject(segmentosNoFundo, caso);
+        fundo.escolha.indice = dados.indice;
+        waitForRendering(fundo);
+        const imagem = grabImage(fundo);
+        const perto = imagem.pixel(dados.de + 30, 8);
+        const longe = imagem.pixel(dados.de + 90, 8);
+        verify(!Qt.colorEqual(perto, Tema.fundo), "o escolhido está pintado");
+        verify(Qt.colorEqual(perto, longe), perto + " e " + longe);
+    }
+
+    Component {
+        id: escolhaNaJanela
+
+        // The window sets the toolkit's background colour, as the app's does.
+        Rectangle {
+            readonly property CampoEscolha escolha: escolha
+
+            width: 360
+            height: 400
+            color: Tema.fundo
+            Material.theme: Material.Dark
+            Material.background: Tema.fundo
+
+            CampoEscolha {
+                id: escolha
+
+                width: parent.width
+                rotulo: "Moeda (preço em EUR)"
+                opcoes: ["BTC", "ETH", "SOL"]
+                escolhida: "BTC"
+            }
+        }
+    }
+
+    // The open list stands out from the page beneath it.
+    function test_lista_aberta_tem_fundo_de_cartao() {
+        const janela = createTemporaryObject(escolhaNaJanela, caso);
+        const lista = findChild(janela.escolha, "lista");
+        lista.popup.open();
+        tryCompare(lista.popup, "opened", true);
+        waitForRendering(janela);
+        const fundo = lista.popup.background;
+        const ponto = fundo.mapToItem(janela, 6, fundo.height - 6);
+        const cor = grabImage(janela).pixel(ponto.x, ponto.y);
+        verify(Qt.colorEqual(cor, Tema.cartao), "lista " + cor);
     }
 
     Component {

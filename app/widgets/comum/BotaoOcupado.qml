@@ -1,8 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
+import Quelvara
 
-// A button whose icon turns into a small spinner while its action runs; it does not take clicks meanwhile.
+// The app's filled button, in the accent colour with dark text; its icon turns into a small spinner while its action
+// runs, and it does not take clicks meanwhile.
 Button {
     id: root
 
@@ -10,11 +12,27 @@ Button {
     property bool ocupado: false
     property bool ativo: true
 
-    // The same colours as the toolkit's own button label.
-    readonly property color corConteudo: !root.enabled ? root.Material.hintTextColor : root.flat && root.highlighted ? root.Material.accentColor : root.highlighted ? root.Material.primaryHighlightedTextColor : root.Material.foreground
+    readonly property color corConteudo: root.enabled ? Tema.fundo : root.Material.hintTextColor
 
     enabled: root.ativo && !root.ocupado
-    highlighted: true
+    leftPadding: 16
+    rightPadding: 24
+
+    // The fill is ours: the toolkit draws a button's fill through an elevation effect that the software renderer
+    // leaves out, and would take the window's near-black background colour for it.
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: 40
+        radius: height / 2
+        color: root.enabled ? Tema.laranja : Qt.rgba(1, 1, 1, 0.12)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: root.corConteudo
+            opacity: root.down ? 0.12 : root.hovered || root.visualFocus ? 0.08 : 0
+        }
+    }
 
     contentItem: Row {
         spacing: 8
@@ -41,10 +59,10 @@ Button {
             }
         }
         Label {
+            objectName: "texto"
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            font.pixelSize: root.font.pixelSize
-            font.weight: root.font.weight
+            font: root.font
             color: root.corConteudo
         }
     }

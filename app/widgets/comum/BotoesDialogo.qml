@@ -20,7 +20,6 @@ Row {
         objectName: "cancelar"
         text: root.textoCancelar
         flat: true
-        font.capitalization: Font.MixedCase
         Material.foreground: Tema.laranja
         onClicked: root.cancelar()
     }
@@ -28,7 +27,6 @@ Row {
         objectName: "confirmar"
         text: root.textoConfirmar
         flat: true
-        font.capitalization: Font.MixedCase
         Material.foreground: root.corConfirmar
         onClicked: root.confirmar()
     }

@@ -44,6 +44,8 @@ Item {
                 readonly property bool escolhido: segmento.index === root.indice
                 readonly property bool primeiro: segmento.index === 0
                 readonly property bool ultimo: segmento.index === root.opcoes.length - 1
+                // How far an end segment's tint reaches past its inner edge, to be clipped there.
+                readonly property real alemDaBorda: segmento.primeiro !== segmento.ultimo ? segmento.height / 2 : 0
 
                 objectName: "segmento"
                 width: root.width / Math.max(1, root.opcoes.length)
@@ -54,25 +56,21 @@ Item {
                     root.escolhido(segmento.index)
 
                 background: Item {
-                    // Only the outer ends of the row are round: a round rectangle with its inner half squared off,
-                    // drawn as one layer so that the two halves don't add up their transparency.
+                    // One translucent rectangle per chosen segment, so its tint is the same all over. Only the outer
+                    // ends of the row are round: an end segment's rectangle reaches past its inner edge by the radius
+                    // and is clipped there. (Two overlapping rectangles would double the tint where they meet, and a
+                    // layer to merge them is not drawn by the software renderer.)
                     Item {
                         anchors.fill: parent
                         visible: segmento.escolhido
-                        opacity: 0.24
-                        layer.enabled: true
+                        clip: true
 
                         Rectangle {
-                            anchors.fill: parent
-                            radius: segmento.primeiro || segmento.ultimo ? height / 2 : 0
-                            color: Tema.laranja
-                        }
-                        Rectangle {
-                            visible: segmento.primeiro !== segmento.ultimo
-                            x: segmento.primeiro ? parent.width / 2 : 0
-                            width: parent.width / 2
-                            height: parent.height
-                            color: Tema.laranja
+                            x: segmento.ultimo ? -segmento.alemDaBorda : 0
+                            width: segmento.width + segmento.alemDaBorda
+                            height: segmento.height
+                            radius: segmento.primeiro || segmento.ultimo ? segmento.height / 2 : 0
+                            color: Qt.alpha(Tema.laranja, 0.24)
                         }
                     }
                     Rectangle {
