@@ -2,11 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Quelvara
 
 // The about dialog: product, version, what the tools are not, the maker's links, and the licences.
-Dialog {
+Dialogo {
     id: root
 
     required property Sobre sobre
@@ -17,16 +16,8 @@ Dialog {
     x: (parent.width - width) / 2
     y: (parent.height - height) / 2
     width: Math.min(400, parent.width - 32)
-    modal: true
     padding: 24
 
-    background: Rectangle {
-        color: Tema.cartao
-        radius: 28
-    }
-    T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.6)
-    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -106,8 +97,6 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Material.background: "transparent"
-
         Button {
             objectName: "verLicencas"
             text: "Ver licenças"

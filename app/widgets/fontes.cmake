@@ -20,4 +20,5 @@ qt_target_qml_sources(app QML_FILES
     widgets/comum/SeletorHora.qml
     widgets/comum/Mostrador.qml
     widgets/comum/CampoEscolha.qml
+    widgets/comum/Dialogo.qml
 )

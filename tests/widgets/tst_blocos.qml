@@ -258,6 +258,43 @@ CasoQuelvara {
     }
 
     Component {
+        id: escolhaNaJanela
+
+        // The window sets the toolkit's background colour, as the app's does.
+        Rectangle {
+            readonly property CampoEscolha escolha: escolha
+
+            width: 360
+            height: 400
+            color: Tema.fundo
+            Material.theme: Material.Dark
+            Material.background: Tema.fundo
+
+            CampoEscolha {
+                id: escolha
+
+                width: parent.width
+                rotulo: "Moeda (preço em EUR)"
+                opcoes: ["BTC", "ETH", "SOL"]
+                escolhida: "BTC"
+            }
+        }
+    }
+
+    // The open list stands out from the page beneath it.
+    function test_lista_aberta_tem_fundo_de_cartao() {
+        const janela = createTemporaryObject(escolhaNaJanela, caso);
+        const lista = findChild(janela.escolha, "lista");
+        lista.popup.open();
+        tryCompare(lista.popup, "opened", true);
+        waitForRendering(janela);
+        const fundo = lista.popup.background;
+        const ponto = fundo.mapToItem(janela, 6, fundo.height - 6);
+        const cor = grabImage(janela).pixel(ponto.x, ponto.y);
+        verify(Qt.colorEqual(cor, Tema.cartao), "lista " + cor);
+    }
+
+    Component {
         id: expansivel
 
         LinhaExpansivel {

@@ -35,6 +35,51 @@ CasoQuelvara {
         SeletorHora {}
     }
 
+    Component {
+        id: confirmacao
+
+        DialogoConfirmacao {
+            title: "Remover o evento?"
+            texto: "Não dá para desfazer."
+            textoConfirmar: "Remover"
+        }
+    }
+
+    Component {
+        id: pagina
+
+        Rectangle {
+            anchors.fill: parent
+            color: Tema.fundo
+        }
+    }
+
+    function test_dialogo_escurece_a_pagina_data() {
+        return [
+            {tag: "data", dialogo: seletorData},
+            {tag: "hora", dialogo: seletorHora},
+            {tag: "confirmação com título", dialogo: confirmacao}
+        ];
+    }
+
+    // Material's dark theme veils the page in light grey and draws the dialog in the window's background colour.
+    function test_dialogo_escurece_a_pagina(dados) {
+        createTemporaryObject(pagina, caso);
+        const d = createTemporaryObject(dados.dialogo, caso);
+        d.open();
+        tryCompare(d, "opened", true);
+        waitForRendering(caso);
+        const imagem = grabImage(caso);
+        const canto = imagem.pixel(2, 2);
+        verify(canto.hslLightness <= Tema.fundo.hslLightness, "véu " + canto);
+        // Inside the top edge, clear of the round corner: the title's bar when there is one.
+        const dentro = d.background.mapToItem(caso, 40, 4);
+        const fundo = imagem.pixel(dentro.x, dentro.y);
+        verify(Qt.colorEqual(fundo, Tema.cartao), "diálogo " + fundo);
+        const quina = d.background.mapToItem(caso, 2, 2);
+        verify(!Qt.colorEqual(imagem.pixel(quina.x, quina.y), Tema.cartao), "os cantos são redondos");
+    }
+
     function abrirData(inicial, primeiro, ultimo) {
         const s = createTemporaryObject(seletorData, caso);
         s.abrir(inicial, primeiro, ultimo);

@@ -36,5 +36,22 @@ Column {
         currentIndex: root.opcoes.indexOf(root.escolhida)
         displayText: lista.currentIndex < 0 ? root.dica : lista.currentText
         onActivated: indice => root.escolher(indice, root.opcoes[indice])
+
+        // Outlined like the number fields. Material would fill the box and its list with the window's near-black,
+        // which on the page leaves the open list hard to tell from what lies beneath it.
+        background: Rectangle {
+            implicitWidth: 120
+            implicitHeight: 40
+            radius: 4
+            color: "transparent"
+            border.width: lista.activeFocus ? 2 : 1
+            border.color: lista.activeFocus ? lista.Material.accentColor : lista.hovered ? lista.Material.foreground : lista.Material.hintTextColor
+        }
+        popup.background: Rectangle {
+            radius: 4
+            color: Tema.cartao
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.12)
+        }
     }
 }

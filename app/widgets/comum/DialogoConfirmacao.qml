@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 import Quelvara
 
 // Asks before an action: a title, a question, "Cancelar" and the action's own word. Only confirming answers.
-Dialog {
+Dialogo {
     id: root
 
     property string texto
@@ -19,7 +19,6 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 400, 400)
-    modal: true
     focus: true
 
     onAccepted: root.confirmado()

@@ -9,7 +9,7 @@ import Quelvara
 // The date picker, in European Portuguese: a month grid between a first and a last selectable day, and a list of
 // years to jump to. "OK" answers `escolhida` with the day as "yyyy-MM-dd"; cancelling answers nothing but
 // `cancelada`.
-Dialog {
+Dialogo {
     id: root
 
     readonly property EstadoSeletorData estado: EstadoSeletorData {}
@@ -35,16 +35,10 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    modal: true
     padding: 0
     topPadding: 0
     onClosed: if (!root.respondida)
         root.cancelada()
-
-    background: Rectangle {
-        color: Tema.cartao
-        radius: 28
-    }
 
     ColumnLayout {
         spacing: 0

@@ -7,7 +7,7 @@ import Quelvara
 
 // The 24-hour time picker, in European Portuguese: the hour, then the minute, chosen on a dial. "OK" answers
 // `escolhida`; cancelling answers nothing but `cancelada`.
-Dialog {
+Dialogo {
     id: root
 
     readonly property EstadoSeletorHora estado: EstadoSeletorHora {}
@@ -30,16 +30,10 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    modal: true
     focus: true
     padding: 24
     onClosed: if (!root.respondida)
         root.cancelada()
-
-    background: Rectangle {
-        color: Tema.cartao
-        radius: 28
-    }
 
     component Campo: AbstractButton {
         id: campo
