@@ -44,14 +44,24 @@ void fixarLocalidade()
 
 void App::prepararAmbiente(QQmlEngine &motor)
 {
-    static std::once_flag umaVez;
-    std::call_once(umaVez, [] {
-        registarLetras();
-        fixarLocalidade();
-    });
+    prepararProcesso();
+    prepararMotor(motor);
+}
+
+void App::prepararMotor(QQmlEngine &motor)
+{
     if (QQuickStyle::name().isEmpty())
         QQuickStyle::setStyle(u"Material"_s);
     motor.setUiLanguage(portugues.bcp47Name());
     motor.addImportPath(u"qrc:/qt/qml"_s);
     motor.addImageProvider(u"assets"_s, new ImagensEmbutidas);
+}
+
+void App::prepararProcesso()
+{
+    static std::once_flag umaVez;
+    std::call_once(umaVez, [] {
+        registarLetras();
+        fixarLocalidade();
+    });
 }

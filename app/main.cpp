@@ -11,7 +11,12 @@ using namespace Qt::StringLiterals;
 
 std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &argumentos)
 {
-    prepararAmbiente(motor);
+    prepararMotor(motor);
+    // The banner and what it imports (our module, the Qt Quick and templates plugins) load on the engine's loader
+    // thread while the fonts register here. The Material style reads the fonts when it registers, so the files
+    // that import it are asked for only once the fonts are in.
+    const QQmlComponent antecipado(&motor, QUrl(u"qrc:/qt/qml/Quelvara/screens/Destaque.qml"_s), QQmlComponent::Asynchronous);
+    prepararProcesso();
     QQmlComponent componente(&motor, QUrl(u"qrc:/qt/qml/Quelvara/QuelvaraApp.qml"_s));
     // Qt 6.4 crashes when a component that failed to load is given initial properties, so it is not asked to.
     std::unique_ptr<QObject> raiz(componente.isError() ? nullptr : componente.createWithInitialProperties({{u"argumentos"_s, argumentos}}));

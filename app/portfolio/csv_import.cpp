@@ -2,11 +2,10 @@
 
 #include "util/num.h"
 
-#include <QHash>
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -17,86 +16,80 @@ constexpr auto cabecalho = "data;tipo;ativo;quantidade;valor_eur;comissao_eur;at
 
 constexpr std::array obrigatorias { u"data", u"tipo", u"ativo", u"quantidade", u"valor_eur" };
 
-std::optional<TipoTx> tipoDaPalavra(const QString &celula)
+struct PalavraTipo {
+    QLatin1StringView palavra;
+    TipoTx tipo;
+};
+
+constexpr std::array palavrasTipo {
+    PalavraTipo { QLatin1StringView("compra"), TipoTx::compra },
+    PalavraTipo { QLatin1StringView("buy"), TipoTx::compra },
+    PalavraTipo { QLatin1StringView("venda"), TipoTx::venda },
+    PalavraTipo { QLatin1StringView("sell"), TipoTx::venda },
+    PalavraTipo { QLatin1StringView("troca"), TipoTx::troca },
+    PalavraTipo { QLatin1StringView("swap"), TipoTx::troca },
+    PalavraTipo { QLatin1StringView("trade"), TipoTx::troca },
+    PalavraTipo { QLatin1StringView("recompensa"), TipoTx::recompensa },
+    PalavraTipo { QLatin1StringView("staking"), TipoTx::recompensa },
+    PalavraTipo { QLatin1StringView("reward"), TipoTx::recompensa },
+    PalavraTipo { QLatin1StringView("airdrop"), TipoTx::recompensa },
+};
+
+bool ascii(QStringView texto)
 {
-    static const QHash<QString, TipoTx> palavras {
-        { u"compra"_s, TipoTx::compra },
-        { u"buy"_s, TipoTx::compra },
-        { u"venda"_s, TipoTx::venda },
-        { u"sell"_s, TipoTx::venda },
-        { u"troca"_s, TipoTx::troca },
-        { u"swap"_s, TipoTx::troca },
-        { u"trade"_s, TipoTx::troca },
-        { u"recompensa"_s, TipoTx::recompensa },
-        { u"staking"_s, TipoTx::recompensa },
-        { u"reward"_s, TipoTx::recompensa },
-        { u"airdrop"_s, TipoTx::recompensa },
-    };
-    const auto it = palavras.constFind(celula.trimmed().toLower());
-    return it == palavras.cend() ? std::nullopt : std::optional(*it);
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() <= 0x7F; });
 }
 
-// The expressions only capture ASCII digits, after an optional sign; reading them by hand is several times
-// cheaper than the locale-aware conversion, which counted for a tenth of a large import.
-int inteiro(const QRegularExpressionMatch &m, int grupo)
+/** The kind a cell's word names, in any case; the cell comes trimmed. */
+std::optional<TipoTx> tipoDaPalavra(QStringView palavra)
 {
-    const QStringView texto = m.capturedView(grupo);
-    const bool negativo = texto.startsWith(u'-');
-    int valor = 0;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            valor = valor * 10 + (c.unicode() - u'0');
-    return negativo ? -valor : valor;
+    // Plain ASCII words, the ones files hold, are lowered on the stack; any other text as Unicode lowers it
+    // (which can also end in one of the words).
+    std::array<char16_t, 16> curta {};
+    QString longa;
+    QStringView minusculas;
+    if (palavra.size() <= std::ssize(curta) && ascii(palavra)) {
+        std::transform(palavra.begin(), palavra.end(), curta.begin(), [](QChar c) {
+            return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c.unicode() + (u'a' - u'A')) : c.unicode();
+        });
+        minusculas = QStringView(curta.data(), palavra.size());
+    } else {
+        longa = palavra.toString().toLower();
+        minusculas = longa;
+    }
+    const auto it = std::find_if(palavrasTipo.begin(), palavrasTipo.end(), [minusculas](const PalavraTipo &p) { return p.palavra == minusculas; });
+    return it == palavrasTipo.end() ? std::nullopt : std::optional(it->tipo);
 }
 
-// The ISO form starts with four digits after an optional sign; checking that first spares the expression
-// every day-first date of a large file.
-bool comecaComoIso(QStringView texto)
+/**
+ * A column's texts, upper-cased when asked. Files repeat a handful of assets, sources and countries line after
+ * line: the last few are kept and shared, so a million lines hold a few copies of "BTC" instead of a million.
+ */
+class TextosRepetidos
 {
-    const qsizetype inicio = texto.startsWith(u'+') || texto.startsWith(u'-') ? 1 : 0;
-    if (texto.size() < inicio + 4)
-        return false;
-    return std::all_of(texto.begin() + inicio, texto.begin() + inicio + 4, [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
+public:
+    explicit TextosRepetidos(bool maiusculas)
+        : m_maiusculas(maiusculas)
+    {
+    }
 
-std::optional<Instante> lerIsoDoCsv(const QString &texto)
-{
-    if (!comecaComoIso(texto))
-        return std::nullopt;
-    static const QRegularExpression iso(
-        uR"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"_s);
-    const QRegularExpressionMatch m = iso.match(texto);
-    if (!m.hasMatch())
-        return std::nullopt;
-    CamposData campos { inteiro(m, 1), inteiro(m, 2), inteiro(m, 3), inteiro(m, 4), inteiro(m, 5), inteiro(m, 6), 0 };
-    if (!Instante::cabe(campos))
-        return std::nullopt;
-    if (!m.hasCaptured(8))
-        return Instante::deUtc(campos);
-    // Only a time with a zone keeps its fraction; beyond the microsecond it is cut off.
-    campos.microssegundo = m.captured(7).left(6).leftJustified(6, u'0').toInt();
-    const int desvio = (inteiro(m, 10) * 60 + inteiro(m, 11)) * (m.capturedView(9) == u"-" ? -1 : 1);
-    campos.minuto -= desvio;
-    return Instante::deUtc(campos);
-}
+    [[nodiscard]] QString operator()(QStringView celula)
+    {
+        for (const auto &[lida, texto] : m_recentes)
+            if (lida == celula)
+                return texto;
+        auto &[lida, texto] = m_recentes[m_proximo];
+        m_proximo = (m_proximo + 1) % m_recentes.size();
+        lida = celula.toString();
+        texto = m_maiusculas ? lida.toUpper() : lida;
+        return texto;
+    }
 
-std::optional<Instante> lerDiaPrimeiro(const QString &texto)
-{
-    static const QRegularExpression diaPrimeiro(uR"(^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"_s);
-    const QRegularExpressionMatch m = diaPrimeiro.match(texto);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const int dia = inteiro(m, 1);
-    const int mes = inteiro(m, 2);
-    if (mes < 1 || mes > 12 || dia < 1 || dia > 31)
-        return std::nullopt;
-    return Instante::deUtc({ inteiro(m, 3), mes, dia, inteiro(m, 4), inteiro(m, 5), inteiro(m, 6), 0 });
-}
-
-QString celula(const QStringList &celulas, qsizetype coluna)
-{
-    return coluna >= 0 && coluna < celulas.size() ? celulas.at(coluna) : QString();
-}
+private:
+    bool m_maiusculas;
+    std::array<std::pair<QString, QString>, 8> m_recentes;
+    std::size_t m_proximo = 0;
+};
 
 // The export joins fields with ";"; a text holding one, or a quote, would shift every column after it.
 QString campoDeTexto(const QString &texto)
@@ -113,79 +106,32 @@ QString numero(double x)
 
 } // namespace
 
-QStringList _campos(QStringView linha, QChar separador)
-{
-    QStringList celulas;
-    celulas.reserve(16);
-    const qsizetype n = linha.size();
-    qsizetype i = 0;
-    while (true) {
-        // Most cells hold no quote: they are the text up to the next separator, taken in one piece.
-        const qsizetype proximo = linha.indexOf(separador, i);
-        const QStringView simples = linha.sliced(i, (proximo < 0 ? n : proximo) - i);
-        if (!simples.contains(u'"')) {
-            celulas.append(simples.trimmed().toString());
-            if (proximo < 0)
-                return celulas;
-            i = proximo + 1;
-            continue;
-        }
-        // Otherwise walk the cell one character at a time: a separator inside quotes belongs to it.
-        QString buffer;
-        bool entreAspas = false;
-        for (; i < n; ++i) {
-            const QChar c = linha[i];
-            if (c == u'"') {
-                if (entreAspas && i + 1 < n && linha[i + 1] == u'"') {
-                    buffer.append(u'"');
-                    ++i;
-                } else {
-                    entreAspas = !entreAspas;
-                }
-            } else if (c == separador && !entreAspas) {
-                break;
-            } else {
-                buffer.append(c);
-            }
-        }
-        celulas.append(buffer.trimmed());
-        if (i >= n)
-            return celulas;
-        ++i;
-    }
-}
-
-std::optional<Instante> lerData(const QString &texto)
-{
-    const QString aparado = texto.trimmed();
-    if (aparado.isEmpty())
-        return std::nullopt;
-    QString iso = aparado;
-    if (!iso.contains(u'T')) {
-        const qsizetype espaco = iso.indexOf(u' ');
-        if (espaco >= 0)
-            iso[espaco] = u'T';
-    }
-    if (const std::optional<Instante> instante = lerIsoDoCsv(iso))
-        return instante;
-    return lerDiaPrimeiro(aparado);
-}
-
 ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId)
 {
     ResultadoCsv resultado;
-    QList<QStringView> linhas;
-    linhas.reserve(texto.count(u'\n') + 1);
     const QString semRetornos = QString(texto).remove(u'\r');
-    for (const QStringView linha : QStringView(semRetornos).split(u'\n'))
-        if (!linha.trimmed().isEmpty())
-            linhas.append(linha);
-    if (linhas.isEmpty()) {
+    // The lines are visited in place; a list of views of a million lines would cost more than reading them.
+    const QStringView todas(semRetornos);
+    qsizetype inicio = 0;
+    const auto proximaLinha = [&todas, &inicio]() -> std::optional<QStringView> {
+        while (inicio <= todas.size()) {
+            qsizetype fim = todas.indexOf(u'\n', inicio);
+            if (fim < 0)
+                fim = todas.size();
+            const QStringView linha = todas.sliced(inicio, fim - inicio);
+            inicio = fim + 1;
+            if (!linha.trimmed().isEmpty())
+                return linha;
+        }
+        return std::nullopt;
+    };
+    const std::optional<QStringView> primeira = proximaLinha();
+    if (!primeira) {
         resultado.erros.append(u"O ficheiro está vazio."_s);
         return resultado;
     }
 
-    QString cabecalhoLido = linhas.first().toString();
+    QString cabecalhoLido = primeira->toString();
     if (const qsizetype marca = cabecalhoLido.indexOf(QChar(0xFEFF)); marca >= 0)
         cabecalhoLido.remove(marca, 1);
     const QChar separador = cabecalhoLido.contains(u';') ? u';' : u',';
@@ -203,22 +149,26 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
                     cValor = coluna(u"valor_eur"), cComissao = coluna(u"comissao_eur"), cRecebido = coluna(u"ativo_recebido"),
                     cQuantidadeRecebida = coluna(u"quantidade_recebida"), cOrigem = coluna(u"origem"), cPais = coluna(u"pais");
 
-    resultado.transacoes.reserve(linhas.size() - 1);
-    for (qsizetype i = 1; i < linhas.size(); ++i) {
-        const auto rejeitar = [&resultado, i](const QString &mensagem) { resultado.erros.append(u"Linha %1: %2"_s.arg(QString::number(i + 1), mensagem)); };
-        const QStringList celulas = _campos(linhas[i], separador);
-        const std::optional<Instante> data = lerData(celula(celulas, cData));
+    resultado.transacoes.reserve(std::count(todas.begin(), todas.end(), u'\n'));
+    Celulas celulas;
+    TextosRepetidos ativos(true), recebidos(true), origens(false), paises(true);
+    qsizetype numero = 1;
+    while (const std::optional<QStringView> linha = proximaLinha()) {
+        ++numero;
+        const auto rejeitar = [&resultado, numero](const QString &mensagem) { resultado.erros.append(u"Linha %1: %2"_s.arg(QString::number(numero), mensagem)); };
+        celulas.dividir(*linha, separador);
+        const std::optional<Instante> data = lerData(celulas[cData]);
         if (!data) {
             rejeitar(u"data inválida."_s);
             continue;
         }
-        const std::optional<TipoTx> tipo = tipoDaPalavra(celula(celulas, cTipo));
+        const std::optional<TipoTx> tipo = tipoDaPalavra(celulas[cTipo]);
         if (!tipo) {
             rejeitar(u"tipo inválido (compra, venda, troca ou recompensa)."_s);
             continue;
         }
-        const std::optional<double> quantidade = lerNum(celula(celulas, cQuantidade));
-        const std::optional<double> valor = lerNum(celula(celulas, cValor));
+        const std::optional<double> quantidade = lerNum(celulas[cQuantidade]);
+        const std::optional<double> valor = lerNum(celulas[cValor]);
         if (!quantidade || !valor) {
             rejeitar(u"quantidade ou valor_eur inválido."_s);
             continue;
@@ -227,17 +177,17 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
         t.id = novoId();
         t.data = *data;
         t.tipo = *tipo;
-        t.ativo = celula(celulas, cAtivo).toUpper();
+        t.ativo = ativos(celulas[cAtivo]);
         t.quantidade = *quantidade;
         t.valorEur = *valor;
-        t.comissaoEur = lerNum(celula(celulas, cComissao)).value_or(0);
+        t.comissaoEur = lerNum(celulas[cComissao]).value_or(0);
         if (t.tipo == TipoTx::troca) {
-            t.ativoRecebido = celula(celulas, cRecebido).toUpper();
-            t.quantidadeRecebida = lerNum(celula(celulas, cQuantidadeRecebida));
+            t.ativoRecebido = recebidos(celulas[cRecebido]);
+            t.quantidadeRecebida = lerNum(celulas[cQuantidadeRecebida]);
         }
-        const QString origem = celula(celulas, cOrigem);
-        t.origem = origem.isEmpty() ? u"CSV"_s : origem;
-        t.pais = celula(celulas, cPais).toUpper();
+        const QStringView origem = celulas[cOrigem];
+        t.origem = origem.isEmpty() ? u"CSV"_s : origens(origem);
+        t.pais = paises(celulas[cPais]);
         if (const std::optional<QString> mensagem = t.validar()) {
             rejeitar(*mensagem);
             continue;

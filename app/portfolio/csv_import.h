@@ -1,5 +1,7 @@
 #pragma once
 
+#include "portfolio/csv_celulas.h"
+#include "portfolio/csv_datas.h"
 #include "portfolio/modelo.h"
 
 #include <QList>
@@ -17,12 +19,6 @@ struct ResultadoCsv {
 
 /** Reads a whole transactions CSV; `novoId` is called once per accepted line. Never fails on content. */
 [[nodiscard]] ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId);
-
-/** The cells of one line: double quotes group and escape, white space around each cell goes. */
-[[nodiscard]] QStringList _campos(QStringView linha, QChar separador);
-
-/** A date or date-time of the CSV: ISO-8601 (no zone counts as UTC) or day first ("15/01/2024 10:30"). */
-[[nodiscard]] std::optional<Instante> lerData(const QString &texto);
 
 /** The backup export, which reads back with lerCsv into the same transactions; the byte-order mark is the saver's. */
 [[nodiscard]] QString transacoesParaCsv(const QList<Transacao> &transacoes);

@@ -4,6 +4,8 @@ target_sources(app PRIVATE
     portfolio/escrita_atomica.h portfolio/escrita_atomica.cpp
     portfolio/repositorio.h portfolio/repositorio.cpp
     portfolio/csv_import.h portfolio/csv_import.cpp
+    portfolio/csv_celulas.h portfolio/csv_celulas.cpp
+    portfolio/csv_datas.h portfolio/csv_datas.cpp
     portfolio/realizacao.h
     portfolio/fifo.h portfolio/fifo.cpp
     portfolio/resumo_irs.h portfolio/resumo_irs.cpp

@@ -95,21 +95,22 @@ std::optional<QString> Transacao::validar() const
 {
     if (ativo.trimmed().isEmpty())
         return u"Falta o ativo."_s;
-    // The number reader accepts the words for not-a-number and infinity; no rule below would catch them.
-    if (!numerosFinitos())
-        return u"Os valores têm de ser números."_s;
     if (quantidade <= 0)
         return u"A quantidade tem de ser maior que zero."_s;
     if (valorEur < 0 || comissaoEur < 0)
         return u"Os valores não podem ser negativos."_s;
-    if (tipo != TipoTx::troca)
-        return std::nullopt;
-    if (!ativoRecebido || ativoRecebido->trimmed().isEmpty())
-        return u"Falta o ativo recebido."_s;
-    if (!quantidadeRecebida || *quantidadeRecebida <= 0)
-        return u"Falta a quantidade recebida."_s;
-    if (ativoRecebido->compare(ativo, Qt::CaseInsensitive) == 0)
-        return u"O ativo recebido tem de ser diferente."_s;
+    if (tipo == TipoTx::troca) {
+        if (!ativoRecebido || ativoRecebido->trimmed().isEmpty())
+            return u"Falta o ativo recebido."_s;
+        if (!quantidadeRecebida || *quantidadeRecebida <= 0)
+            return u"Falta a quantidade recebida."_s;
+        if (ativoRecebido->compare(ativo, Qt::CaseInsensitive) == 0)
+            return u"O ativo recebido tem de ser diferente."_s;
+    }
+    // The number reader accepts the words for not-a-number and infinity, and comparisons with not-a-number
+    // are all false: only this last rule stops what slipped through the ones above.
+    if (!numerosFinitos())
+        return u"Os valores têm de ser números."_s;
     return std::nullopt;
 }
 

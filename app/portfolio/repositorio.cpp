@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -19,12 +21,46 @@ namespace
 const QString chaveApi = u"binance_api_key"_s;
 const QString segredoApi = u"binance_api_secret"_s;
 
+// Each call to the system's generator is a trip to the kernel, a fifth of a large CSV import when made once per
+// identifier; filling a batch at a time keeps every number the system's own, each used for one identifier only.
+quint32 aleatorioSeguro()
+{
+    thread_local std::array<quint32, 256> reserva;
+    thread_local std::size_t usados = reserva.size();
+    if (usados == reserva.size()) {
+        QRandomGenerator::system()->fillRange(reserva.data(), static_cast<qsizetype>(reserva.size()));
+        usados = 0;
+    }
+    return reserva[usados++];
+}
+
+/** `n` in base 36 (digits, then lower-case letters), with a leading "-" when negative; returns the end. */
+char16_t *escreverBase36(char16_t *destino, qint64 n)
+{
+    constexpr std::u16string_view algarismos = u"0123456789abcdefghijklmnopqrstuvwxyz";
+    if (n < 0)
+        *destino++ = u'-';
+    // The magnitude as unsigned, which also holds that of the most negative number.
+    quint64 resto = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
+    char16_t invertidos[13];
+    char16_t *p = invertidos;
+    do {
+        *p++ = algarismos[resto % 36];
+        resto /= 36;
+    } while (resto != 0);
+    return std::reverse_copy(invertidos, p, destino);
+}
+
 } // namespace
 
 Repositorio::Repositorio(QString pasta, const CofreSeguro *cofre)
     : m_pasta(std::move(pasta))
     , m_cofre(cofre)
 {
+    // A folder the host never installed (or a relative one) would put portfolio.json in whatever the working
+    // directory happens to be, where the next start, from elsewhere, would not find it.
+    if (!QDir::isAbsolutePath(m_pasta))
+        throw ErroDados(u"A pasta de apoio da aplicação não está definida: o portefólio não pode ser lido nem gravado."_s);
 }
 
 Repositorio &Repositorio::instancia()
@@ -68,7 +104,10 @@ void Repositorio::guardar()
 
 QString Repositorio::novoId()
 {
-    return QString::number(Instante::agora().microssegundos(), 36) + QString::number(QRandomGenerator::system()->generate(), 36);
+    char16_t texto[2 * 14];
+    char16_t *fim = escreverBase36(texto, Instante::agora().microssegundos());
+    fim = escreverBase36(fim, aleatorioSeguro());
+    return QString(reinterpret_cast<const QChar *>(texto), fim - texto);
 }
 
 int Repositorio::adicionar(const QList<Transacao> &novas)

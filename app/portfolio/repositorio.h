@@ -20,12 +20,15 @@ class CofreSeguro;
 class Repositorio : public DocumentoPortfolio
 {
 public:
-    /** `cofre` holds the credentials; the store does not own it. */
+    /** `cofre` holds the credentials; the store does not own it. Throws ErroDados unless `pasta` is an absolute path. */
     Repositorio(QString pasta, const CofreSeguro *cofre);
     Repositorio(const Repositorio &) = delete;
     Repositorio &operator=(const Repositorio &) = delete;
 
-    /** The store of this process, created on first use with the platform's folder and secure store. */
+    /**
+     * The store of this process, created on first use with the platform's folder and secure store. Throws
+     * ErroDados while the host has not installed the folder; a later call tries again.
+     */
     [[nodiscard]] static Repositorio &instancia();
 
     [[nodiscard]] QString caminho() const;

@@ -1,9 +1,12 @@
 #include "num.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 using namespace Qt::StringLiterals;
@@ -119,20 +122,20 @@ struct Decimal {
 }
 
 /** Text of a finite decimal literal after the sign: digits with an optional point and exponent, or nan/inf words. */
-[[nodiscard]] std::optional<double> lerLiteral(const std::string &t)
+[[nodiscard]] std::optional<double> lerLiteral(std::string_view t)
 {
     double v = 0;
     const char *inicio = t.data();
     const char *fim = inicio + t.size();
     const auto [ptr, erro] = std::from_chars(inicio, fim, v, std::chars_format::general);
-    if (ptr != fim || t.find('(') != std::string::npos)
+    if (ptr != fim || t.find('(') != std::string_view::npos)
         return std::nullopt;
     if (erro == std::errc::result_out_of_range) {
         // from_chars leaves the value alone; the text is a valid literal beyond the double range.
         const auto posE = t.find_first_of("eE");
-        const std::string mantissa = t.substr(0, posE);
+        const std::string_view mantissa = t.substr(0, posE);
         long long expoente = 0;
-        if (posE != std::string::npos) {
+        if (posE != std::string_view::npos) {
             const char *e = t.data() + posE + 1;
             if (*e == '+')
                 ++e;
@@ -198,27 +201,29 @@ int casas(double x)
 
 std::optional<double> lerNum(QStringView s)
 {
-    QString t = s.trimmed().toString();
-    t.remove(u' ');
-    if (t.isEmpty())
-        return std::nullopt;
-    if (t.contains(u',') && t.contains(u'.'))
-        t.remove(u'.');
-    t.replace(u',', u'.');
-
-    bool negativo = false;
-    if (t.startsWith(u'+') || t.startsWith(u'-')) {
-        negativo = t.startsWith(u'-');
-        t.remove(0, 1);
-    }
-    // from_chars takes no sign of its own, so a second one ("+-1") is still refused here.
-    if (t.isEmpty() || t.startsWith(u'+') || t.startsWith(u'-'))
-        return std::nullopt;
-    for (const QChar c : std::as_const(t))
+    // A large import reads several numbers per line: the text is rewritten into a buffer on the stack, which
+    // only an unusually long number makes spill onto the heap.
+    const QStringView aparado = s.trimmed();
+    const bool temVirgula = std::find(aparado.begin(), aparado.end(), u',') != aparado.end();
+    QVarLengthArray<char, 64> t;
+    for (const QChar c : aparado) {
         if (c.unicode() > 0x7F)
             return std::nullopt;
-
-    const auto v = lerLiteral(t.toStdString());
+        // Next to a comma, points are thousands separators; the comma is then the decimal mark.
+        if (c == u' ' || (c == u'.' && temVirgula))
+            continue;
+        t.append(c == u',' ? '.' : static_cast<char>(c.unicode()));
+    }
+    std::string_view literal(t.data(), t.size());
+    if (literal.empty())
+        return std::nullopt;
+    const bool negativo = literal.front() == '-';
+    if (negativo || literal.front() == '+')
+        literal.remove_prefix(1);
+    // from_chars takes no sign of its own, so a second one ("+-1") is still refused here.
+    if (literal.empty() || literal.front() == '+' || literal.front() == '-')
+        return std::nullopt;
+    const auto v = lerLiteral(literal);
     if (!v)
         return std::nullopt;
     return negativo ? -*v : *v;

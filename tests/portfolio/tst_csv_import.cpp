@@ -97,6 +97,24 @@ void TesteCsvImport::datas_data()
     QTest::newRow("dia primeiro com segundos") << u"15/01/2024 10:30:05"_s << u"2024-01-15T10:30:05.000Z"_s;
     QTest::newRow("hora 24 passa para o dia seguinte") << u"15/01/2024 24:00"_s << u"2024-01-16T00:00:00.000Z"_s;
     QTest::newRow("minuto 75 passa para a hora seguinte") << u"15/01/2024 10:75"_s << u"2024-01-15T11:15:00.000Z"_s;
+    // The usual shapes and their near neighbours, which only the full expression reads (or refuses).
+    QTest::newRow("forma da exportação") << u"2024-01-15T10:30:00.000Z"_s << u"2024-01-15T10:30:00.000Z"_s;
+    QTest::newRow("desvio negativo com dois pontos") << u"2024-01-15T10:30-02:30"_s << u"2024-01-15T13:00:00.000Z"_s;
+    QTest::newRow("desvio de 99:99") << u"2024-01-15T00:00+99:99"_s << u"2024-01-10T19:21:00.000Z"_s;
+    QTest::newRow("mês 13 em ISO passa para o ano seguinte") << u"2024-13-01"_s << u"2025-01-01T00:00:00.000Z"_s;
+    QTest::newRow("hora, minuto e segundo a mais") << u"2024-01-15 25:61:61"_s << u"2024-01-16T02:02:01.000Z"_s;
+    QTest::newRow("hora sem dois pontos") << u"2024-01-15T1030"_s << u"2024-01-15T10:30:00.000Z"_s;
+    QTest::newRow("só a hora") << u"2024-01-15T10"_s << u"2024-01-15T10:00:00.000Z"_s;
+    QTest::newRow("desvio sem minutos") << u"2024-01-15T10:30:00.5+01"_s << u"2024-01-15T09:30:00.500Z"_s;
+    QTest::newRow("zona sem hora") << u"2024-01-15Z"_s << QString();
+    QTest::newRow("dois pontos no fim") << u"2024-01-15T10:30:"_s << QString();
+    QTest::newRow("fração sem segundos") << u"2024-01-15T10:30.5Z"_s << QString();
+    QTest::newRow("dia primeiro com tabulação") << u"15/01/2024\t10:30"_s << u"2024-01-15T10:30:00.000Z"_s;
+    QTest::newRow("dia primeiro com hora de um algarismo") << u"1/2/2024 9:05"_s << u"2024-02-01T09:05:00.000Z"_s;
+    QTest::newRow("minuto de um algarismo") << u"15/01/2024 10:5"_s << QString();
+    QTest::newRow("segundo de um algarismo") << u"15/01/2024 10:30:5"_s << QString();
+    QTest::newRow("ano de cinco algarismos no dia primeiro") << u"15/01/20245"_s << QString();
+    QTest::newRow("algarismos de outra escrita") << u"\u0661\u0665/01/2024"_s << QString();
 }
 
 void TesteCsvImport::datas()
@@ -120,6 +138,9 @@ void TesteCsvImport::campos_data()
     QTest::newRow("aspas a meio da célula") << u"ab\"c;d\"e;f"_s << QChar(u';') << QStringList { u"abc;de"_s, u"f"_s };
     QTest::newRow("espaços dentro das aspas também saem") << u"\"  x  \";y"_s << QChar(u';') << QStringList { u"x"_s, u"y"_s };
     QTest::newRow("linha vazia") << QString() << QChar(u';') << QStringList { QString() };
+    QTest::newRow("aspas vazias") << u"\"\";x"_s << QChar(u';') << QStringList { QString(), u"x"_s };
+    QTest::newRow("muitas células entre aspas") << u"\"a;1\";\"b\";c;\"d\";\" e \";\"f\";\"g\";\"h\";\"i\";\"j\""_s << QChar(u';')
+                                                << QStringList { u"a;1"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, u"h"_s, u"i"_s, u"j"_s };
 }
 
 void TesteCsvImport::campos()

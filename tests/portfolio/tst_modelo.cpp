@@ -105,6 +105,30 @@ void TesteModelo::validar_data()
     QTest::newRow("valor infinito") << com(compra(), [](Transacao &t) { t.valorEur = inf; }) << numeros;
     QTest::newRow("comissão NaN") << com(compra(), [](Transacao &t) { t.comissaoEur = nan_; }) << numeros;
     QTest::newRow("quantidade recebida infinita") << com(troca(), [](Transacao &t) { t.quantidadeRecebida = inf; }) << numeros;
+    // Every other rule that applies speaks first: not-a-number only answers for what they let through.
+    QTest::newRow("quantidade zero e valor NaN") << com(compra(), [](Transacao &t) {
+        t.quantidade = 0;
+        t.valorEur = nan_;
+    }) << u"A quantidade tem de ser maior que zero."_s;
+    QTest::newRow("quantidade menos infinito") << com(compra(), [](Transacao &t) { t.quantidade = -inf; }) << u"A quantidade tem de ser maior que zero."_s;
+    QTest::newRow("quantidade NaN e comissão negativa") << com(compra(), [](Transacao &t) {
+        t.quantidade = nan_;
+        t.comissaoEur = -1;
+    }) << negativos;
+    QTest::newRow("valor menos infinito") << com(compra(), [](Transacao &t) { t.valorEur = -inf; }) << negativos;
+    QTest::newRow("troca com valor infinito e sem ativo recebido") << com(troca(), [](Transacao &t) {
+        t.valorEur = inf;
+        t.ativoRecebido.reset();
+    }) << u"Falta o ativo recebido."_s;
+    QTest::newRow("troca com quantidade NaN e sem quantidade recebida") << com(troca(), [](Transacao &t) {
+        t.quantidade = nan_;
+        t.quantidadeRecebida.reset();
+    }) << u"Falta a quantidade recebida."_s;
+    QTest::newRow("troca com quantidade recebida NaN para o mesmo ativo") << com(troca(), [](Transacao &t) {
+        t.quantidadeRecebida = nan_;
+        t.ativoRecebido = u"BTC"_s;
+    }) << u"O ativo recebido tem de ser diferente."_s;
+    QTest::newRow("quantidade recebida NaN fora das trocas") << com(compra(), [](Transacao &t) { t.quantidadeRecebida = nan_; }) << numeros;
     QTest::newRow("troca sem ativo recebido") << com(troca(), [](Transacao &t) { t.ativoRecebido.reset(); }) << u"Falta o ativo recebido."_s;
     QTest::newRow("troca com ativo recebido vazio") << com(troca(), [](Transacao &t) { t.ativoRecebido = u" "_s; }) << u"Falta o ativo recebido."_s;
     QTest::newRow("troca sem quantidade recebida") << com(troca(), [](Transacao &t) { t.quantidadeRecebida.reset(); }) << u"Falta a quantidade recebida."_s;

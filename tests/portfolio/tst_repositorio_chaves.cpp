@@ -80,6 +80,26 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ErroCofre, Teste::esperar(repo.guardarChaves(u"a"_s, u"b"_s)));
     }
 
+    // Before instanciaUsaAPlataforma: the store of the process is the one the first successful call creates.
+    void instanciaSemPastaFalha_data()
+    {
+        QTest::addColumn<QString>("pasta");
+        QTest::newRow("não instalada") << QString();
+        QTest::newRow("relativa") << u"apoio"_s;
+    }
+    void instanciaSemPastaFalha()
+    {
+        QFETCH(QString, pasta);
+        plataforma().pastaApoio = pasta;
+        plataforma().cofre = &m_cofre;
+        try {
+            (void)Repositorio::instancia();
+            QFAIL("the store was created without an absolute folder");
+        } catch (const ErroDados &e) {
+            QCOMPARE(e.mensagem(), u"A pasta de apoio da aplicação não está definida: o portefólio não pode ser lido nem gravado."_s);
+        }
+    }
+
     void instanciaUsaAPlataforma()
     {
         plataforma().pastaApoio = m_pasta.filePath(u"apoio"_s);

@@ -147,7 +147,21 @@ void TesteNum::lerNumTexto_data()
     QTest::newRow("excede o double") << u"1e400"_s << std::optional(HUGE_VAL);
     QTest::newRow("excede o double, negativo") << u"-1e400"_s << std::optional(-HUGE_VAL);
     QTest::newRow("abaixo do double") << u"1e-400"_s << std::optional(0.0);
+    QTest::newRow("excede o double, expoente com sinal") << u"1e+400"_s << std::optional(HUGE_VAL);
+    QTest::newRow("expoente além de 64 bits") << u"2e99999999999999999999"_s << std::optional(HUGE_VAL);
+    QTest::newRow("expoente negativo além de 64 bits") << u"2e-99999999999999999999"_s << std::optional(0.0);
+    QTest::newRow("sinal separado por espaço") << u"- 5"_s << std::optional(-5.0);
+    QTest::newRow("espaços, pontos e vírgula") << u"1 234.567,8"_s << std::optional(1234567.8);
+    QTest::newRow("infinito em minúsculas") << u"inf"_s << std::optional(HUGE_VAL);
+    // Beyond the room kept on the stack for the text: the same rules on a longer one.
+    QTest::newRow("mais de 64 caracteres") << u"0,"_s + QString(70, u'0') + u'1' << std::optional(1e-71);
+    QTest::newRow("milhares num número longo")
+        << u"1.000.000.000.000.000.000.000.000.000.000.000.000.000.000.000.000.000,25"_s << std::optional(1e51);
+    QTest::newRow("mais de 64 caracteres com letra no fim") << QString(70, u'1') + u'x' << nada;
     QTest::newRow("símbolo do euro") << u"12 €"_s << nada;
+    QTest::newRow("tabulação interior") << u"1\t000"_s << nada;
+    QTest::newRow("algarismos árabes") << u"\u0661\u0662"_s << nada;
+    QTest::newRow("nan com parênteses") << u"nan(1)"_s << nada;
     QTest::newRow("duas vírgulas") << u"1,2,3"_s << nada;
     QTest::newRow("dois pontos") << u"1.2.3"_s << nada;
     QTest::newRow("vazio") << QString() << nada;
