@@ -50,7 +50,9 @@ void App::prepararAmbiente(QQmlEngine &motor)
 
 void App::prepararMotor(QQmlEngine &motor)
 {
-    if (QQuickStyle::name().isEmpty())
+    // A style the user names wins. QQuickStyle::name() is no test for that: it is never empty, falling back to the
+    // platform's default (Fusion on Linux).
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(u"Material"_s);
     motor.setUiLanguage(portugues.bcp47Name());
     motor.addImportPath(u"qrc:/qt/qml"_s);
