@@ -226,6 +226,7 @@ Ecra {
                 objectName: "tentarOutraVez"
                 visible: estado.mensagem.length > 0 && !estado.ativosCarregados
                 flat: true
+                Material.foreground: Tema.laranja
                 text: "Tentar outra vez"
                 onClicked: estado.carregarAtivos()
             }

@@ -55,13 +55,21 @@ CasoQuelvara {
         tryCompare(coluna, "width", 500);
     }
 
-    // Every button with a text under `item`, hidden ones included.
+    // Every button with a text under `item`, hidden ones included, as it looks now: a dialog's buttons lose the
+    // window's style once it closes.
     function botoes(item) {
         let r = [];
         for (let i = 0; i < item.children.length; ++i) {
             const filho = item.children[i];
             if (filho.checkable !== undefined && typeof filho.text === "string" && filho.text.length > 0)
-                r.push(filho);
+                r.push({
+                    texto: filho.text,
+                    capitalizacao: filho.font.capitalization,
+                    // A text button drawn by the toolkit; the others draw their own label.
+                    deTexto: filho.flat === true && filho.contentItem?.color !== undefined,
+                    // A text, not the colour itself, which would keep reading the button's current colour.
+                    cor: String(filho.contentItem?.color)
+                });
             r = r.concat(botoes(filho));
         }
         return r;
@@ -77,8 +85,8 @@ CasoQuelvara {
         return coluna.currentItem;
     }
 
-    // Material writes button texts in capitals; the app shows them as written, in pages and dialogs alike.
-    function test_botoes_mostram_o_texto_como_escrito() {
+    // The buttons of the home screen, the about dialog, the DCA screen with its date picker, and the staking screen.
+    function botoesDasPaginas() {
         CenarioPrecos.servir();
         const janela = createTemporaryObject(app, caso, {width: 1280, height: 720});
         const home = findChild(janela.contentItem, "coluna").currentItem;
@@ -95,12 +103,24 @@ CasoQuelvara {
         vistos = vistos.concat(botoes(dca), botoes(inicio.seletor.contentItem));
         inicio.seletor.close();
         tryCompare(inicio.seletor, "visible", false);
-        vistos = vistos.concat(botoes(abrirModulo(janela, "staking")));
+        return vistos.concat(botoes(abrirModulo(janela, "staking")));
+    }
 
-        const textos = vistos.map(b => b.text);
+    // Material writes button texts in capitals; the app shows them as written, in pages and dialogs alike.
+    function test_botoes_mostram_o_texto_como_escrito() {
+        const vistos = botoesDasPaginas();
+        const textos = vistos.map(b => b.texto);
         for (const esperado of ["Canal YouTube", "Ver licenças", "Fechar", "Simular", "Tentar outra vez", "Cancelar", "Comparar com outra rede/validador"])
             verify(textos.includes(esperado), esperado);
         for (const b of vistos)
-            compare(b.font.capitalization, Font.MixedCase, b.text);
+            compare(b.capitalizacao, Font.MixedCase, b.texto);
+    }
+
+    // A text button is an action, in the accent colour; Material would write it in the plain text colour.
+    function test_botoes_de_texto_em_laranja() {
+        const deTexto = botoesDasPaginas().filter(b => b.deTexto);
+        verify(deTexto.length > 0);
+        for (const b of deTexto)
+            verify(Qt.colorEqual(b.cor, Tema.laranja), b.texto + ": " + b.cor);
     }
 }
