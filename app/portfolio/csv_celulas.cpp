@@ -1,5 +1,7 @@
 #include "portfolio/csv_celulas.h"
 
+#include "util/aparar.h"
+
 void Celulas::dividir(QStringView linha, QChar separador)
 {
     m_vistas.clear();
@@ -12,7 +14,7 @@ void Celulas::dividir(QStringView linha, QChar separador)
         while (fim < n && linha[fim] != separador && linha[fim] != u'"')
             ++fim;
         if (fim == n || linha[fim] == separador) {
-            m_vistas.append(linha.sliced(i, fim - i).trimmed());
+            m_vistas.append(aparar(linha.sliced(i, fim - i)));
             if (fim == n)
                 return;
             i = fim + 1;
@@ -37,7 +39,7 @@ void Celulas::dividir(QStringView linha, QChar separador)
                 buffer.append(c);
             }
         }
-        m_vistas.append(QStringView(buffer).trimmed());
+        m_vistas.append(aparar(buffer));
         if (i >= n)
             return;
         ++i;

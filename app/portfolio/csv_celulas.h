@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 
 /**
  * The cells of one line, as views into the line or, for a cell with quotes, into a text of its own. Kept from
@@ -16,7 +17,7 @@ public:
     /** Double quotes group and escape; white space around each cell goes. The views last until the next call. */
     void dividir(QStringView linha, QChar separador);
 
-    [[nodiscard]] const QList<QStringView> &todas() const { return m_vistas; }
+    [[nodiscard]] const QVarLengthArray<QStringView, 16> &todas() const { return m_vistas; }
 
     /** The cell at `coluna`, empty beyond the line's last cell or for a column the header lacks (-1). */
     [[nodiscard]] QStringView operator[](qsizetype coluna) const
@@ -25,7 +26,7 @@ public:
     }
 
 private:
-    QList<QStringView> m_vistas;
+    QVarLengthArray<QStringView, 16> m_vistas;
     QList<QString> m_desaspadas;
 };
 

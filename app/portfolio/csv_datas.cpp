@@ -1,5 +1,7 @@
 #include "portfolio/csv_datas.h"
 
+#include "util/aparar.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -229,7 +231,7 @@ std::optional<Instante> lerDiaPrimeiro(QStringView aparado)
 
 std::optional<Instante> lerData(QStringView texto)
 {
-    const QStringView aparado = texto.trimmed();
+    const QStringView aparado = aparar(texto);
     if (aparado.isEmpty())
         return std::nullopt;
     if (const std::optional<Instante> instante = lerIsoDoCsv(aparado))

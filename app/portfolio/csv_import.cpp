@@ -1,5 +1,6 @@
 #include "portfolio/csv_import.h"
 
+#include "util/aparar.h"
 #include "util/num.h"
 
 #include <algorithm>
@@ -110,28 +111,16 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
 {
     ResultadoCsv resultado;
     const QString semRetornos = QString(texto).remove(u'\r');
-    // The lines are visited in place; a list of views of a million lines would cost more than reading them.
-    const QStringView todas(semRetornos);
-    qsizetype inicio = 0;
-    const auto proximaLinha = [&todas, &inicio]() -> std::optional<QStringView> {
-        while (inicio <= todas.size()) {
-            qsizetype fim = todas.indexOf(u'\n', inicio);
-            if (fim < 0)
-                fim = todas.size();
-            const QStringView linha = todas.sliced(inicio, fim - inicio);
-            inicio = fim + 1;
-            if (!linha.trimmed().isEmpty())
-                return linha;
-        }
-        return std::nullopt;
-    };
-    const std::optional<QStringView> primeira = proximaLinha();
-    if (!primeira) {
+    QList<QStringView> linhas;
+    for (const QStringView linha : QStringView(semRetornos).split(u'\n'))
+        if (!aparar(linha).isEmpty())
+            linhas.append(linha);
+    if (linhas.isEmpty()) {
         resultado.erros.append(u"O ficheiro está vazio."_s);
         return resultado;
     }
 
-    QString cabecalhoLido = primeira->toString();
+    QString cabecalhoLido = linhas.first().toString();
     if (const qsizetype marca = cabecalhoLido.indexOf(QChar(0xFEFF)); marca >= 0)
         cabecalhoLido.remove(marca, 1);
     const QChar separador = cabecalhoLido.contains(u';') ? u';' : u',';
@@ -149,14 +138,13 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
                     cValor = coluna(u"valor_eur"), cComissao = coluna(u"comissao_eur"), cRecebido = coluna(u"ativo_recebido"),
                     cQuantidadeRecebida = coluna(u"quantidade_recebida"), cOrigem = coluna(u"origem"), cPais = coluna(u"pais");
 
-    resultado.transacoes.reserve(std::count(todas.begin(), todas.end(), u'\n'));
+    // Sized once: a million transactions moved as the list grows would cost more than reading them.
+    resultado.transacoes.reserve(linhas.size() - 1);
     Celulas celulas;
     TextosRepetidos ativos(true), recebidos(true), origens(false), paises(true);
-    qsizetype numero = 1;
-    while (const std::optional<QStringView> linha = proximaLinha()) {
-        ++numero;
-        const auto rejeitar = [&resultado, numero](const QString &mensagem) { resultado.erros.append(u"Linha %1: %2"_s.arg(QString::number(numero), mensagem)); };
-        celulas.dividir(*linha, separador);
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        const auto rejeitar = [&resultado, i](const QString &mensagem) { resultado.erros.append(u"Linha %1: %2"_s.arg(QString::number(i + 1), mensagem)); };
+        celulas.dividir(linhas[i], separador);
         const std::optional<Instante> data = lerData(celulas[cData]);
         if (!data) {
             rejeitar(u"data inválida."_s);

@@ -6,6 +6,7 @@ target_sources(app PRIVATE
     util/http.h util/http.cpp
     util/definicoes.h util/definicoes.cpp
     util/apagar_depois.h util/acompanhar.h
+    util/aparar.h
     util/preferencias.h util/preferencias.cpp
     util/cofre.h util/cofre_keychain.h util/cofre_keychain.cpp
     util/pasta_apoio.h util/pasta_apoio.cpp

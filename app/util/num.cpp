@@ -1,5 +1,7 @@
 #include "num.h"
 
+#include "util/aparar.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -203,7 +205,7 @@ std::optional<double> lerNum(QStringView s)
 {
     // A large import reads several numbers per line: the text is rewritten into a buffer on the stack, which
     // only an unusually long number makes spill onto the heap.
-    const QStringView aparado = s.trimmed();
+    const QStringView aparado = aparar(s);
     const bool temVirgula = std::find(aparado.begin(), aparado.end(), u',') != aparado.end();
     QVarLengthArray<char, 64> t;
     for (const QChar c : aparado) {
