@@ -43,12 +43,3 @@ void primeiroFrame(benchmark::State &estado, const QString &modo)
 BENCHMARK_CAPTURE(primeiroFrame, janela_material_nua, u"nua"_s)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ComputeStatistics("min", minimo)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(primeiroFrame, janela_material_com_texto, u"texto"_s)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ComputeStatistics("min", minimo)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(primeiroFrame, quelvara_home, u"app"_s)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ComputeStatistics("min", minimo)->ReportAggregatesOnly(true);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -48,5 +48,3 @@ static void calcularStakingDezAnos(benchmark::State &estado)
         benchmark::DoNotOptimize(calcularStaking(entrada));
 }
 BENCHMARK(calcularStakingDezAnos);
-
-BENCHMARK_MAIN();

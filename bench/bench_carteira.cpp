@@ -126,5 +126,3 @@ BENCHMARK(lerCsvGrande)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchma
 BENCHMARK(carregar)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(guardar)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(adicionar)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 #include "portfolio/documento.h"
 #include "portfolio/fifo.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -141,12 +140,3 @@ BENCHMARK(ordenacaoEstavel)
     ->ArgNames({ "n", "baralhada" })
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(comandoIrs)->Arg(1'000'000)->ArgName("n")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

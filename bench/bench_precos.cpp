@@ -46,5 +46,3 @@ void lerVelas(benchmark::State &estado)
 BENCHMARK(lerVelas)->Arg(1000);
 
 } // namespace
-
-BENCHMARK_MAIN();
