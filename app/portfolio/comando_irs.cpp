@@ -4,8 +4,7 @@
 #include "portfolio/documento.h"
 #include "portfolio/escritor_json.h"
 #include "portfolio/fifo.h"
-
-#include <QFile>
+#include "portfolio/leitura_ficheiro.h"
 
 #include <ostream>
 
@@ -68,14 +67,6 @@ Pedido lerArgumentos(const QStringList &argumentos)
 std::string utf8(const QString &texto)
 {
     return texto.toStdString();
-}
-
-QByteArray lerFicheiro(const QString &caminho)
-{
-    QFile ficheiro(caminho);
-    if (!ficheiro.open(QIODevice::ReadOnly))
-        throw ErroDados(u"Não foi possível ler %1: %2"_s.arg(caminho, ficheiro.errorString()));
-    return ficheiro.readAll();
 }
 
 /** The transactions and the swap-date setting of the file; CSV line errors are told on `erros` and skipped. */

@@ -2,6 +2,7 @@ target_sources(app PRIVATE
     portfolio/modelo.h portfolio/modelo.cpp
     portfolio/documento.h portfolio/documento.cpp
     portfolio/escrita_atomica.h portfolio/escrita_atomica.cpp
+    portfolio/leitura_ficheiro.h portfolio/leitura_ficheiro.cpp
     portfolio/repositorio.h portfolio/repositorio.cpp
     portfolio/csv_import.h portfolio/csv_import.cpp
     portfolio/csv_celulas.h portfolio/csv_celulas.cpp

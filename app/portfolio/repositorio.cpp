@@ -1,6 +1,7 @@
 #include "portfolio/repositorio.h"
 
 #include "portfolio/escrita_atomica.h"
+#include "portfolio/leitura_ficheiro.h"
 #include "util/cofre.h"
 #include "util/plataforma.h"
 
@@ -78,12 +79,9 @@ void Repositorio::carregar()
 {
     if (m_carregado)
         return;
-    QFile ficheiro(caminho());
-    if (ficheiro.exists()) {
-        if (!ficheiro.open(QIODevice::ReadOnly))
-            throw ErroDados(u"Não foi possível ler %1: %2"_s.arg(QDir::toNativeSeparators(caminho()), ficheiro.errorString()));
+    if (QFile::exists(caminho())) {
         // Everything is read before anything is replaced, so a failure leaves the store as it was.
-        static_cast<DocumentoPortfolio &>(*this) = lerPortfolio(ficheiro.readAll());
+        static_cast<DocumentoPortfolio &>(*this) = lerPortfolio(lerFicheiro(caminho()));
     }
     m_carregado = true;
 }
