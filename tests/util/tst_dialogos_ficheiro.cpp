@@ -22,12 +22,19 @@ void escrever(const QString &caminho, const QByteArray &bytes)
     QCOMPARE(ficheiro.write(bytes), bytes.size());
 }
 
-std::unique_ptr<QQuickWindow> janelaQml(QQmlEngine &motor)
+// A QML window, shown and exposed so that a dialog can open in it; null when it could not be made or shown.
+std::unique_ptr<QQuickWindow> janelaMostrada(QQmlEngine &motor)
 {
     motor.addImportPath(u"qrc:/qt/qml"_s);
     QQmlComponent componente(&motor);
     componente.setData("import QtQuick\nWindow { width: 640; height: 480 }", QUrl());
-    return std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow *>(componente.create()));
+    std::unique_ptr<QQuickWindow> janela(qobject_cast<QQuickWindow *>(componente.create()));
+    if (!janela)
+        return nullptr;
+    janela->show();
+    if (!QTest::qWaitForWindowExposed(janela.get()))
+        return nullptr;
+    return janela;
 }
 
 QByteArray ler(const QString &caminho)
@@ -164,10 +171,8 @@ private Q_SLOTS:
             "\xEF\xBB\xBF"
             "BTC");
         QQmlEngine motor;
-        const auto janela = janelaQml(motor);
+        const auto janela = janelaMostrada(motor);
         QVERIFY(janela);
-        janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
 
         DialogosFicheiroQml dialogos(*janela);
         auto tarefa = dialogos.abrirTexto({ u"csv"_s, u"txt"_s });
@@ -192,10 +197,8 @@ private Q_SLOTS:
     void dialogoAceiteSemFicheiroEscolhidoNaoDaNada()
     {
         QQmlEngine motor;
-        const auto janela = janelaQml(motor);
+        const auto janela = janelaMostrada(motor);
         QVERIFY(janela);
-        janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
 
         DialogosFicheiroQml dialogos(*janela);
         auto tarefa = dialogos.abrirTexto({ u"csv"_s });
@@ -208,10 +211,8 @@ private Q_SLOTS:
     void dialogoDaAppPropoeONomeECancela()
     {
         QQmlEngine motor;
-        const auto janela = janelaQml(motor);
+        const auto janela = janelaMostrada(motor);
         QVERIFY(janela);
-        janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
 
         DialogosFicheiroQml dialogos(*janela);
         auto tarefa = dialogos.guardar(u"irs_cripto_2024.csv"_s, "x");
