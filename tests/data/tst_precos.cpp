@@ -22,7 +22,7 @@ constexpr qint64 dia = 86'400'000;
 
 QString consultaDiaria(const QString &simbolo, qint64 inicio)
 {
-    return u"symbol=%1&interval=1d&startTime=%2&limit=1000"_s.arg(simbolo).arg(inicio);
+    return Teste::consultaVelas(simbolo, u"1d"_s, inicio, 1000);
 }
 
 } // namespace

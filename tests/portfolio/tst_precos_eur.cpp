@@ -38,7 +38,7 @@ QByteArray mercadoSem(const QByteArray &simbolo)
 
 QString consultaHoraria(const QString &simbolo, qint64 hora = horaMs)
 {
-    return u"symbol=%1&interval=1h&startTime=%2&limit=1"_s.arg(simbolo).arg(hora);
+    return Teste::consultaVelas(simbolo, u"1h"_s, hora, 1);
 }
 
 } // namespace

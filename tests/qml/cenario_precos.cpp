@@ -1,5 +1,6 @@
 #include "cenario_precos.h"
 
+#include "binance_falso.h"
 #include "definicoes_teste.h"
 #include "servidor_falso.h"
 #include "util/plataforma.h"
@@ -38,6 +39,6 @@ void CenarioPrecos::servir()
     servico.servidor.responder("GET", u"/api/v3/exchangeInfo"_s, Teste::RespostaFalsa(R"({"symbols":[
         {"symbol":"ETHEUR","baseAsset":"ETH","quoteAsset":"EUR","status":"TRADING"},
         {"symbol":"BTCEUR","baseAsset":"BTC","quoteAsset":"EUR","status":"TRADING"}]})"));
-    servico.servidor.responder("GET", u"/api/v3/klines"_s, u"symbol=BTCEUR&interval=1d&startTime=1483228800000&limit=1000"_s,
+    servico.servidor.responder("GET", u"/api/v3/klines"_s, Teste::consultaVelas(u"BTCEUR"_s, u"1d"_s, 1483228800000, 1000),
                                Teste::RespostaFalsa(velasBtc()));
 }

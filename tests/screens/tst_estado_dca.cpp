@@ -1,4 +1,5 @@
 #include "apoio_cartao.h"
+#include "binance_falso.h"
 #include "definicoes_teste.h"
 #include "screens/dca.h"
 #include "servidor_falso.h"
@@ -32,7 +33,7 @@ QByteArray velas(QDate dia, const QList<double> &fechos)
 
 QString consultaDiaria(const QString &ativo)
 {
-    return u"symbol=%1EUR&interval=1d&startTime=1483228800000&limit=1000"_s.arg(ativo);
+    return Teste::consultaVelas(ativo + u"EUR"_s, u"1d"_s, 1483228800000, 1000);
 }
 } // namespace
 

@@ -32,6 +32,13 @@ public:
     ~BinanceFalsa() { reporDefinicoes(); }
 };
 
+/// The query of a klines request as the client sends it: `limite` candles of `intervalo` ("1d", "1h") from `inicio` (ms).
+[[nodiscard]] inline QString consultaVelas(const QString &simbolo, const QString &intervalo, qint64 inicio, int limite)
+{
+    using namespace Qt::StringLiterals;
+    return u"symbol=%1&interval=%2&startTime=%3&limit=%4"_s.arg(simbolo, intervalo).arg(inicio).arg(limite);
+}
+
 /// A klines answer in the exchange's shape, numbers and texts mixed: one candle per (open time in ms, close text).
 [[nodiscard]] inline QByteArray velasBinance(const QList<std::pair<qint64, QByteArray>> &velas)
 {
