@@ -19,14 +19,12 @@ struct Servico {
 
 QByteArray velasBtc()
 {
-    QStringList velas;
+    QList<std::pair<qint64, QByteArray>> velas;
     const QDate hoje = QDateTime::currentDateTimeUtc().date();
-    const QList<std::pair<int, int>> fechos{{-2, 100}, {-1, 50}, {0, 200}};
-    for (const auto &[dias, fecho] : fechos) {
-        const qint64 ms = QDateTime(hoje.addDays(dias), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
-        velas << u"[%1,\"1\",\"1\",\"1\",\"%2\",\"1\",%3,\"1\",1,\"1\",\"1\",\"0\"]"_s.arg(ms).arg(fecho).arg(ms + 86'399'999);
-    }
-    return u"[%1]"_s.arg(velas.join(u',')).toUtf8();
+    const QList<std::pair<int, QByteArray>> fechos{{-2, "100"}, {-1, "50"}, {0, "200"}};
+    for (const auto &[dias, fecho] : fechos)
+        velas.append({QDateTime(hoje.addDays(dias), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(), fecho});
+    return Teste::velasBinance(velas, 86'400'000);
 }
 }
 

@@ -22,13 +22,12 @@ const QString semPrecos = u"Não foi possível obter os preços. Verifica a liga
 // Daily candles from `dia` on, one per close, in the exchange's klines shape (only open time and close matter here).
 QByteArray velas(QDate dia, const QList<double> &fechos)
 {
-    QStringList linhas;
+    QList<std::pair<qint64, QByteArray>> diarias;
     for (double fecho : fechos) {
-        const qint64 ms = QDateTime(dia, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
-        linhas << u"[%1,\"1\",\"1\",\"1\",\"%2\",\"10\",%3,\"1\",1,\"1\",\"1\",\"0\"]"_s.arg(ms).arg(fecho).arg(ms + 86'399'999);
+        diarias.append({QDateTime(dia, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(), QByteArray::number(fecho)});
         dia = dia.addDays(1);
     }
-    return u"[%1]"_s.arg(linhas.join(u',')).toUtf8();
+    return Teste::velasBinance(diarias, 86'400'000);
 }
 
 QString consultaDiaria(const QString &ativo)

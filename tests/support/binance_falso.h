@@ -39,15 +39,16 @@ public:
     return u"symbol=%1&interval=%2&startTime=%3&limit=%4"_s.arg(simbolo, intervalo).arg(inicio).arg(limite);
 }
 
-/// A klines answer in the exchange's shape, numbers and texts mixed: one candle per (open time in ms, close text).
-[[nodiscard]] inline QByteArray velasBinance(const QList<std::pair<qint64, QByteArray>> &velas)
+/// A klines answer in the exchange's shape, numbers and texts mixed: one candle per (open time in ms, close text),
+/// each lasting `duracao` ms (an hour unless told).
+[[nodiscard]] inline QByteArray velasBinance(const QList<std::pair<qint64, QByteArray>> &velas, qint64 duracao = 3'600'000)
 {
     QByteArray json = "[";
     for (const auto &[abertura, fecho] : velas) {
         if (json.size() > 1)
             json += ',';
         const QByteArray inicio = QByteArray::number(abertura);
-        json += "[" + inicio + ",\"1.00000000\",\"2.00000000\",\"0.50000000\",\"" + fecho + "\",\"148976.11427815\"," + QByteArray::number(abertura + 3'599'999)
+        json += "[" + inicio + ",\"1.00000000\",\"2.00000000\",\"0.50000000\",\"" + fecho + "\",\"148976.11427815\"," + QByteArray::number(abertura + duracao - 1)
             + ",\"2434.19055334\",308,\"1756.87402397\",\"28.46694368\",\"0\"]";
     }
     return json + "]";
