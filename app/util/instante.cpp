@@ -23,6 +23,17 @@ constexpr qint64 usPorDia = 86'400 * usPorSegundo;
     return a - divBaixo(a, b) * b;
 }
 
+// Our years count astronomically (year 0 is 1 BC), while QDate skips from -1 to 1.
+[[nodiscard]] constexpr int anoQDate(int ano)
+{
+    return ano <= 0 ? ano - 1 : ano;
+}
+
+[[nodiscard]] constexpr int anoDeQDate(int ano)
+{
+    return ano < 0 ? ano + 1 : ano;
+}
+
 // Days between 1970-01-01 and a proleptic Gregorian date, after H. Hinnant's days_from_civil.
 [[nodiscard]] constexpr qint64 diasDeCivil(qint64 ano, int mes, int dia)
 {
@@ -149,7 +160,7 @@ Instante Instante::deUtc(const CamposData &c)
 Instante Instante::deLocal(const CamposData &c)
 {
     const CamposData n = camposDeUs(usDeCampos(c));
-    const QDateTime local(QDate(n.ano, n.mes, n.dia), QTime(n.hora, n.minuto, n.segundo, n.microssegundo / 1000), Qt::LocalTime);
+    const QDateTime local(QDate(anoQDate(n.ano), n.mes, n.dia), QTime(n.hora, n.minuto, n.segundo, n.microssegundo / 1000), Qt::LocalTime);
     return Instante(local.toMSecsSinceEpoch() * 1000 + n.microssegundo % 1000);
 }
 
@@ -200,7 +211,7 @@ CamposData Instante::camposLocais() const
     const QDateTime local = paraQDateTimeLocal();
     const QDate d = local.date();
     const QTime t = local.time();
-    return { d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec() * 1000 + static_cast<int>(modBaixo(m_us, 1000)) };
+    return { anoDeQDate(d.year()), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec() * 1000 + static_cast<int>(modBaixo(m_us, 1000)) };
 }
 
 QDateTime Instante::paraQDateTimeUtc() const
@@ -216,12 +227,6 @@ QDateTime Instante::paraQDateTimeLocal() const
 Instante Instante::diaUtc() const
 {
     return Instante(divBaixo(m_us, usPorDia) * usPorDia);
-}
-
-QDate Instante::dataUtc() const
-{
-    const CamposData c = camposUtc();
-    return QDate(c.ano, c.mes, c.dia);
 }
 
 QString Instante::isoUtc() const

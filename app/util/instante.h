@@ -67,7 +67,6 @@ public:
     [[nodiscard]] QDateTime paraQDateTimeLocal() const;
     /** Midnight UTC of the UTC calendar day this instant falls on. */
     [[nodiscard]] Instante diaUtc() const;
-    [[nodiscard]] QDate dataUtc() const;
 
     /** "2024-01-15T09:30:00.000Z", with three more digits before the "Z" when the microseconds are not zero. */
     [[nodiscard]] QString isoUtc() const;

@@ -161,6 +161,10 @@ void TesteInstante::horaLocal_data()
                                                     << u"2026-03-29T02:30:00.000"_s;
     QTest::newRow("transporte antes da hora local") << u"2026-06-30T24:30:00"_s << Instante::SemZona::Local << u"2026-06-30T23:30:00.000Z"_s
                                                     << u"2026-07-01T00:30:00.000"_s;
+    // Lisbon kept its mean solar time (-00:36:45) until 1912.
+    QTest::newRow("ano zero") << u"0000-06-01T12:00:00"_s << Instante::SemZona::Utc << u"0000-06-01T12:00:00.000Z"_s << u"0000-06-01T11:23:15.000"_s;
+    QTest::newRow("antes do ano zero") << u"-0005-03-01T00:00:00"_s << Instante::SemZona::Local << u"-000005-03-01T00:36:45.000Z"_s
+                                       << u"-000005-03-01T00:00:00.000"_s;
 }
 
 void TesteInstante::horaLocal()
@@ -219,7 +223,6 @@ void TesteInstante::diaEData()
     QCOMPARE(t.diaUtc().isoUtc(), dia);
     QCOMPARE(t.textoDataUtc(), dataUtc);
     QCOMPARE(t.textoDataLocal(), dataLocal);
-    QCOMPARE(t.dataUtc().toString(u"dd/MM/yyyy"), dataUtc);
 }
 
 void TesteInstante::qdatetime()
