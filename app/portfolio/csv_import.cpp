@@ -1,6 +1,5 @@
 #include "portfolio/csv_import.h"
 
-#include "util/aparar.h"
 #include "util/num.h"
 
 #include <algorithm>
@@ -35,6 +34,15 @@ constexpr std::array palavrasTipo {
     PalavraTipo { QLatin1StringView("reward"), TipoTx::recompensa },
     PalavraTipo { QLatin1StringView("airdrop"), TipoTx::recompensa },
 };
+
+/**
+ * Nothing but white space. A byte-order mark counts as blank too: the file's own mark stays in the text, so an
+ * empty file, or one with a blank line before the header, would otherwise take the bare mark for its header.
+ */
+bool emBranco(QStringView linha)
+{
+    return std::all_of(linha.begin(), linha.end(), [](QChar c) { return c.isSpace() || c == QChar(0xFEFF); });
+}
 
 bool ascii(QStringView texto)
 {
@@ -113,7 +121,7 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
     const QString semRetornos = QString(texto).remove(u'\r');
     QList<QStringView> linhas;
     for (const QStringView linha : QStringView(semRetornos).split(u'\n'))
-        if (!aparar(linha).isEmpty())
+        if (!emBranco(linha))
             linhas.append(linha);
     if (linhas.isEmpty()) {
         resultado.erros.append(u"O ficheiro está vazio."_s);

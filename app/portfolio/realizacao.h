@@ -9,8 +9,10 @@
 /** Whole days between the UTC calendar days of two instants: the count the 365-day exemption rests on. */
 [[nodiscard]] inline qint64 diasEntre(Instante depois, Instante antes)
 {
-    constexpr std::chrono::microseconds umDia = std::chrono::hours(24);
-    return (depois.diaUtc() - antes.diaUtc()) / umDia;
+    constexpr qint64 usPorDia = std::chrono::microseconds(std::chrono::hours(24)).count();
+    // Each side's day number first: dates a file can hold lie up to 550 000 years apart, which as one
+    // difference in microseconds no longer fits in 64 bits.
+    return depois.diaUtc().microssegundos() / usPorDia - antes.diaUtc().microssegundos() / usPorDia;
 }
 
 /** One realised disposal of a slice of one acquisition lot. */

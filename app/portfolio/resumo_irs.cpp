@@ -146,9 +146,13 @@ QList<int> ResultadoFifo::anos() const
 
 ResumoAno ResultadoFifo::ano(int ano) const
 {
+    ResumoAno resumo { .ano = ano };
+    // Dates stop a hundred million days from 1970, near the years -271821 and 275760: a year beyond them holds
+    // no disposal, and its bounds in microseconds would overflow and could take in the slices of another year.
+    if (!Instante::cabe({ .ano = ano }) && !Instante::cabe({ .ano = ano, .mes = 12, .dia = 31 }))
+        return resumo;
     const Instante inicio = Instante::deUtc({ .ano = ano });
     const Instante fim = Instante::deUtc({ .ano = ano + 1 });
-    ResumoAno resumo { .ano = ano };
     for (const Realizacao &r : realizacoes) {
         if (r.dataVenda < inicio || r.dataVenda >= fim)
             continue;

@@ -209,6 +209,10 @@ void TesteCsvImport::linhas_data()
                                                  << QStringList { u"Linha 3: tipo inválido (compra, venda, troca ou recompensa)."_s,
                                                         u"Linha 4: data inválida."_s }
                                                  << QStringList { u"compra BTC CSV "_s };
+    QTest::newRow("só a marca de ordem") << u"\uFEFF\r\n"_s << QStringList { u"O ficheiro está vazio."_s } << QStringList();
+    QTest::newRow("marca de ordem numa linha em branco antes do cabeçalho")
+        << u"\uFEFF\n"_s + cabecalho + u"2024-01-15;xpto;BTC;1;1\n"_s
+        << QStringList { u"Linha 2: tipo inválido (compra, venda, troca ou recompensa)."_s } << QStringList();
     QTest::newRow("CRLF e marca de ordem") << u"\uFEFFdata;tipo;ativo;quantidade;valor_eur\r\n2024-01-15;compra;BTC;1;1\r\n"_s << QStringList()
                                            << QStringList { u"compra BTC CSV "_s };
 }

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void anexo_data();
     void anexo();
     void anosPelaDataDeVendaUtc();
+    void anoNosLimitesDasDatas_data();
+    void anoNosLimitesDasDatas();
     void relatorio();
 };
 
@@ -136,6 +140,34 @@ void TesteResumoIrs::anosPelaDataDeVendaUtc()
     Realizacao anoZero = fatia(4, false);
     anoZero.dataVenda = em(u"0000-06-01T00:00:00Z");
     QCOMPARE(ResultadoFifo { .realizacoes = { anoZero } }.anos(), QList<int> { 0 });
+}
+
+void TesteResumoIrs::anoNosLimitesDasDatas_data()
+{
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<QString>("dataVenda");
+    QTest::addColumn<bool>("doAno");
+
+    // Read as microseconds, the bounds of this year wrap round onto 2024.
+    QTest::newRow("ano cujos limites davam a volta a 2024") << 586'578 << u"2024-06-01T00:00:00Z"_s << false;
+    QTest::newRow("maior inteiro") << std::numeric_limits<int>::max() << u"2024-06-01T00:00:00Z"_s << false;
+    QTest::newRow("menor inteiro") << std::numeric_limits<int>::min() << u"2024-06-01T00:00:00Z"_s << false;
+    QTest::newRow("último dia que uma data alcança") << 275'760 << u"+275760-09-13T00:00:00Z"_s << true;
+    QTest::newRow("primeiro dia que uma data alcança") << -271'821 << u"-271821-04-20T00:00:00Z"_s << true;
+}
+
+void TesteResumoIrs::anoNosLimitesDasDatas()
+{
+    QFETCH(int, ano);
+    QFETCH(QString, dataVenda);
+    QFETCH(bool, doAno);
+
+    Realizacao r = fatia(10, false);
+    r.dataVenda = em(dataVenda);
+    const ResultadoFifo resultado { .realizacoes = { r } };
+
+    QCOMPARE(resultado.ano(ano).tributaveis.size(), doAno ? 1 : 0);
+    QCOMPARE(resultado.anos().contains(ano), doAno);
 }
 
 void TesteResumoIrs::relatorio()

@@ -163,6 +163,23 @@ private Q_SLOTS:
         QVERIFY(!estado.temResultado());
     }
 
+    // Two price days on a weekly plan: one purchase, so the lump sum is the same holding and the tie goes to DCA.
+    void empateContaParaODca()
+    {
+        m_servidor.responder("GET", u"/api/v3/klines"_s, consultaDiaria(u"DOGE"_s), Teste::RespostaFalsa(velas(QDate(2024, 3, 1), { 100, 130 })));
+        EstadoDca estado;
+        QTRY_VERIFY(estado.ativosCarregados());
+        preencher(estado,
+            { { u"ativo"_s, u"DOGE"_s }, { u"frequencia"_s, int(Frequencia::semanal) }, { u"inicio"_s, u"2024-03-01"_s }, { u"fim"_s, u"2024-03-02"_s } });
+        simular(estado);
+        const auto cartoes = estado.cartoes();
+        QCOMPARE(cartoes.size(), 2);
+        QCOMPARE(cartoes[0].titulo, u"DCA · 1 compras"_s);
+        QCOMPARE(cartoes[0].linhas[5], (LinhaCartao { u"Valor final"_s, u"64,94 €"_s }));
+        QCOMPARE(cartoes[1].linhas[2], (LinhaCartao { u"Valor final"_s, u"64,94 €"_s }));
+        QCOMPARE(cartoes[1].avisos, QStringList { u"Neste período o DCA rendeu mais do que a compra única."_s });
+    }
+
     void falhasDosPrecos_data()
     {
         QTest::addColumn<QString>("ativo");
