@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include "nativo_windows.h"
 #include "util/notificador_windows.h"
@@ -47,7 +49,11 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_WIN
     const Windows::Processo processo;
 #endif
-    QGuiApplication aplicacao(argc, argv);
+    const QStringList argumentos = argumentosDaAplicacao(linhaDeComandos(argc, argv));
+    // Every argument belongs to the application: Qt is given the program path alone, so that none of them is
+    // taken for one of its options (a "-geometry" would move and size the window).
+    int argcQt = std::min(argc, 1);
+    QGuiApplication aplicacao(argcQt, argv);
     QGuiApplication::setOrganizationName(u"Brisolt"_s);
     QGuiApplication::setApplicationName(u"Quelvara"_s);
     QGuiApplication::setApplicationVersion(QStringLiteral(QUELVARA_VERSAO));
@@ -74,7 +80,7 @@ int main(int argc, char *argv[])
     servicos.pacote = &pacote;
 
     QQmlEngine motor;
-    const std::unique_ptr<QQuickWindow> janela = App::main(motor, argumentosDaAplicacao(QGuiApplication::arguments()));
+    const std::unique_ptr<QQuickWindow> janela = App::main(motor, argumentos);
     if (!janela)
         return 1;
     // The dialogs open over the app's window, so they come once it exists.

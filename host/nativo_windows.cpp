@@ -14,6 +14,7 @@
 #include <dwmapi.h>
 #include <io.h>
 #include <objbase.h>
+#include <shellapi.h>
 #include <shellscalingapi.h>
 
 #include <cstdio>
@@ -105,6 +106,19 @@ bool Windows::JanelaNativa::nativeEventFilter(const QByteArray &tipo, void *mens
     if (temaMudou)
         aplicarTemaBarra(msg->hwnd);
     return false;
+}
+
+QStringList Windows::linhaDeComandos()
+{
+    int quantos = 0;
+    LPWSTR *partes = CommandLineToArgvW(GetCommandLineW(), &quantos);
+    if (!partes)
+        return {};
+    QStringList linha;
+    for (int i = 0; i < quantos; ++i)
+        linha.append(QString::fromWCharArray(partes[i]));
+    LocalFree(partes);
+    return linha;
 }
 
 void Windows::encobrir(QWindow &janela, bool encoberta)

@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QRect>
+#include <QStringList>
 
 class QWindow;
 
@@ -38,6 +39,9 @@ public:
 private:
     QWindow &m_janela;
 };
+
+/** The process's command line split by CommandLineToArgvW, program path first; empty when it cannot be split. */
+[[nodiscard]] QStringList linhaDeComandos();
 
 /// Hides the window from the screen while it keeps drawing (it stays shown for the system).
 void encobrir(QWindow &janela, bool encoberta);

@@ -86,7 +86,8 @@ private Q_SLOTS:
         QVERIFY2(QGuiApplication::platformName() == u"xcb"_s, "corre em X11 (xvfb-run)");
         QProcess quelvara;
         quelvara.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        quelvara.start(QStringLiteral(QUELVARA_EXECUTAVEL), { u"um"_s });
+        // The arguments are the application's: one that Qt would take for its own option leaves the window alone.
+        quelvara.start(QStringLiteral(QUELVARA_EXECUTAVEL), { u"um"_s, u"-geometry"_s, u"400x300+50+50"_s });
         QVERIFY(quelvara.waitForStarted());
 
         std::optional<xcb_window_t> janela;
