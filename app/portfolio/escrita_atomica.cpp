@@ -1,6 +1,7 @@
 #include "portfolio/escrita_atomica.h"
 
 #include "portfolio/modelo.h"
+#include "util/motivo_ficheiro.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ namespace
 
 [[noreturn]] void falhar(const QString &caminho, const QString &motivo)
 {
-    throw ErroDados(u"Não foi possível guardar %1: %2"_s.arg(QDir::toNativeSeparators(caminho), motivo));
+    throw ErroDados(u"Não foi possível guardar %1: %2."_s.arg(QDir::toNativeSeparators(caminho), motivo));
 }
 
 bool paraODisco(QFile &ficheiro)
@@ -73,13 +74,13 @@ void escreverAtomicamente(const QString &caminho, const QByteArray &conteudo)
 {
     const QString pasta = QFileInfo(caminho).absolutePath();
     if (!QDir().mkpath(pasta))
-        falhar(caminho, u"não foi possível criar a pasta."_s);
+        falhar(caminho, u"não foi possível criar a pasta"_s);
     const QString temporario = caminho + u".tmp"_s;
     QFile ficheiro(temporario);
     if (!ficheiro.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        falhar(caminho, ficheiro.errorString());
+        falhar(caminho, motivoFalhaFicheiro(temporario, ficheiro, OperacaoFicheiro::Escrever));
     if (ficheiro.write(conteudo) != conteudo.size() || !ficheiro.flush() || !paraODisco(ficheiro)) {
-        const QString motivo = ficheiro.errorString();
+        const QString motivo = motivoFalhaFicheiro(temporario, ficheiro, OperacaoFicheiro::Escrever);
         ficheiro.close();
         QFile::remove(temporario);
         falhar(caminho, motivo);

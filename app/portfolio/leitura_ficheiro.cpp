@@ -1,6 +1,7 @@
 #include "portfolio/leitura_ficheiro.h"
 
 #include "portfolio/modelo.h"
+#include "util/motivo_ficheiro.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,6 @@ QByteArray lerFicheiro(const QString &caminho)
 {
     QFile ficheiro(caminho);
     if (!ficheiro.open(QIODevice::ReadOnly))
-        throw ErroDados(u"Não foi possível ler %1: %2"_s.arg(QDir::toNativeSeparators(caminho), ficheiro.errorString()));
+        throw ErroDados(u"Não foi possível ler %1: %2."_s.arg(QDir::toNativeSeparators(caminho), motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler)));
     return ficheiro.readAll();
 }

@@ -1,5 +1,7 @@
 #include "util/dialogos_ficheiro.h"
 
+#include "util/motivo_ficheiro.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -43,10 +45,10 @@ QString lerTextoUtf8(const QString &caminho)
 {
     QFile ficheiro(caminho);
     if (!ficheiro.open(QIODevice::ReadOnly))
-        throw ErroFicheiro(caminho, ficheiro.errorString());
+        throw ErroFicheiro(caminho, motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler));
     const QByteArray bytes = ficheiro.readAll();
     if (ficheiro.error() != QFileDevice::NoError)
-        throw ErroFicheiro(caminho, ficheiro.errorString());
+        throw ErroFicheiro(caminho, motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler));
     // The CSV reader expects the byte-order mark and strips it from the header itself.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return utf8.decode(bytes);
@@ -56,5 +58,5 @@ void escreverBytes(const QString &caminho, const QByteArray &bytes)
 {
     QSaveFile ficheiro(caminho);
     if (!ficheiro.open(QIODevice::WriteOnly) || ficheiro.write(bytes) != bytes.size() || !ficheiro.commit())
-        throw ErroFicheiro(caminho, ficheiro.errorString());
+        throw ErroFicheiro(caminho, motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Escrever));
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+enum class OperacaoFicheiro { Ler, Escrever };
+
+/**
+ * Why reading or writing `caminho` through `ficheiro` failed, in European Portuguese: Qt's own reasons are
+ * English, and they end up inside messages the user reads.
+ */
+[[nodiscard]] QString motivoFalhaFicheiro(const QString &caminho, const QFileDevice &ficheiro, OperacaoFicheiro operacao);
