@@ -9,6 +9,10 @@ ApplicationWindow {
 
     required property list<string> argumentos
 
+    // The size the host opens the window at. Known while the home screen is created, it lets every text there lay
+    // out once, instead of at zero width and again when the host sizes the window.
+    width: 1280
+    height: 720
     title: "Quelvara"
     color: Tema.fundo
     font.family: "Roboto"
@@ -29,6 +33,9 @@ ApplicationWindow {
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         clip: true
-        initialItem: HomeScreen {}
+        // From a component, the view sizes the page before its contents complete.
+        initialItem: Component {
+            HomeScreen {}
+        }
     }
 }

@@ -29,11 +29,30 @@ AbstractButton {
         }
     }
 
-    // Plain texts and anchors: twelve of these are drawn before the first frame.
+    // Plain texts and anchors: twelve of these are drawn before the first frame. The box is placed by bindings, not
+    // anchors (which act only when it completes, after its texts), so each text lays out once, at its final width.
     Item {
-        anchors.fill: parent
-        anchors.margins: root.padding
+        x: root.leftPadding
+        y: root.topPadding
+        width: root.availableWidth
+        height: root.availableHeight
 
+        // Declared first so that it completes last: its anchors then take the title and the label already in
+        // place, and it does not lay out again when they move.
+        Text {
+            anchors.top: titulo.bottom
+            anchors.topMargin: 6
+            anchors.bottom: etiqueta.top
+            anchors.bottomMargin: 6
+            width: parent.width
+            text: root.modulo.subtitulo
+            color: Tema.cinza
+            font.pixelSize: 12
+            lineHeight: 1.3
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
         Icone {
             id: icone
 
@@ -52,20 +71,6 @@ AbstractButton {
             color: Tema.texto
             font.pixelSize: 15
             font.bold: true
-            elide: Text.ElideRight
-        }
-        Text {
-            anchors.top: titulo.bottom
-            anchors.topMargin: 6
-            anchors.bottom: etiqueta.top
-            anchors.bottomMargin: 6
-            width: parent.width
-            text: root.modulo.subtitulo
-            color: Tema.cinza
-            font.pixelSize: 12
-            lineHeight: 1.3
-            wrapMode: Text.Wrap
-            maximumLineCount: 3
             elide: Text.ElideRight
         }
         Text {

@@ -42,8 +42,11 @@ Page {
         }
     }
 
+    // Sized by bindings rather than anchors: anchors take effect only when the item completes, after the texts
+    // inside have laid out once at the wrong width.
     Flickable {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
         contentHeight: conteudo.height
         flickableDirection: Flickable.VerticalFlick
         ScrollBar.vertical: ScrollBar {}
