@@ -1,7 +1,9 @@
 #include "main.h"
 
 #include "ambiente.h"
+#include "letras_inicio.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -17,7 +19,16 @@ std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &ar
     // that import it are asked for only once the fonts are in.
     const QQmlComponent antecipado(&motor, QUrl(u"qrc:/qt/qml/Quelvara/screens/Destaque.qml"_s), QQmlComponent::Asynchronous);
     prepararProcesso();
-    QQmlComponent componente(&motor, QUrl(u"qrc:/qt/qml/Quelvara/QuelvaraApp.qml"_s));
+    // The rest compiles there while the home screen's fonts load here, ready for its texts. The loader thread has
+    // this one set up some of the plugins it loads, asking with a posted event: answered between two fonts, it waits
+    // for one at most.
+    const QUrl raizQml(u"qrc:/qt/qml/Quelvara/QuelvaraApp.qml"_s);
+    const QQmlComponent adiantado(&motor, raizQml, QQmlComponent::Asynchronous);
+    for (const QFont &fonte : letrasDoInicio()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+        carregarLetra(fonte);
+    }
+    QQmlComponent componente(&motor, raizQml);
     // Qt 6.4 crashes when a component that failed to load is given initial properties, so it is not asked to.
     std::unique_ptr<QObject> raiz(componente.isError() ? nullptr : componente.createWithInitialProperties({{u"argumentos"_s, argumentos}}));
     if (!raiz) {
