@@ -1,5 +1,6 @@
 #include "letras_inicio.h"
 
+#include <QGuiApplication>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -32,6 +33,8 @@ QList<QFont> letrasDoInicio()
         letra(icones, 18, QFont::Normal), // the buttons' icons
         letra(icones, 26, QFont::Black), // the bitcoin sign
         letra(icones, 30, QFont::Normal), // the cards' icons
+        // A text item compares the font it lays out in with the one it had before, at first the application's.
+        QGuiApplication::font(),
     };
 }
 

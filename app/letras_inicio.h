@@ -4,9 +4,10 @@
 #include <QList>
 
 /**
- * The fonts the home screen's texts are drawn in: the banner, the tools' cards and the footer. Finding a font and
- * setting it up (the font configuration's rules, the face, its shaping tables) costs far more than laying a text out
- * in it, so these are loaded before the home screen is built.
+ * The fonts the home screen's texts are drawn in (the banner, the tools' cards and the footer) and the application's
+ * font, which every text item also asks about. Finding a font and setting it up (the font configuration's rules, the
+ * face, its shaping tables) costs far more than laying a text out in it, so these are loaded before the home screen
+ * is built.
  */
 [[nodiscard]] QList<QFont> letrasDoInicio();
 
