@@ -189,6 +189,16 @@ QString pct(double x, int dec)
     return fmt(x * 100, dec) + u" %"_s;
 }
 
+QString precoUnitario(double x)
+{
+    return fmt(x, casas(x)) + u" €"_s;
+}
+
+QString contagem(qint64 n, QStringView singular, QStringView plural)
+{
+    return fmt(static_cast<double>(n), 0) + u' ' + (n == 1 ? singular : plural);
+}
+
 int casas(double x)
 {
     const double a = std::fabs(x);

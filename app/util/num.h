@@ -15,6 +15,10 @@
 [[nodiscard]] QString pct(double x, int dec = 2);
 /** How many decimals a quantity or a price of magnitude `x` deserves. */
 [[nodiscard]] int casas(double x);
+/** A unit price in euros, with the decimals its magnitude deserves: 0.0000012 gives "0,00000120 €". */
+[[nodiscard]] QString precoUnitario(double x);
+/** A count with its noun, singular only for exactly one: "1 compra", "0 compras", "1 234 compras". */
+[[nodiscard]] QString contagem(qint64 n, QStringView singular, QStringView plural);
 /** A number typed by the user or found in a file, tolerant of "1.234,56", "1,5" and "1 000"; nothing when it isn't one. */
 [[nodiscard]] std::optional<double> lerNum(QStringView s);
 

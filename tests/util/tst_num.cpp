@@ -92,6 +92,12 @@ void TesteNum::eurPct_data()
     QTest::newRow("percentagem") << pct(0.1234) << u"12,34 %"_s;
     QTest::newRow("percentagem com uma casa") << pct(0.5, 1) << u"50,0 %"_s;
     QTest::newRow("fmt com duas casas por omissão") << fmt(7) << u"7,00"_s;
+    QTest::newRow("preço unitário minúsculo") << precoUnitario(0.0000012) << u"0,00000120 €"_s;
+    QTest::newRow("preço unitário grande") << precoUnitario(1234.5) << u"1_234,50 €"_s;
+    QTest::newRow("contagem de um no singular") << contagem(1, u"compra", u"compras") << u"1 compra"_s;
+    QTest::newRow("contagem de zero no plural") << contagem(0, u"dia", u"dias") << u"0 dias"_s;
+    QTest::newRow("contagem de menos um no plural") << contagem(-1, u"dia", u"dias") << u"-1 dias"_s;
+    QTest::newRow("contagem agrupada") << contagem(1234, u"transação", u"transações") << u"1_234 transações"_s;
 }
 
 void TesteNum::eurPct()
