@@ -2,4 +2,5 @@ target_sources(app PRIVATE
     data/precos_interpretar.h data/precos_interpretar.cpp
     data/precos_mercado.h data/precos_mercado.cpp
     data/precos.h data/precos.cpp
+    data/calendario.h data/calendario.cpp
 )

@@ -26,6 +26,8 @@ constexpr std::array<Linha, static_cast<std::size_t>(Definicao::Quantas)> tabela
     {Definicao::ConviteDiscord, u"convite_discord", u"https://discord.gg/brisolt"},
     {Definicao::PrivacidadeQuelvara, u"privacidade_quelvara", u"https://brisolt.pt/quelvara/privacidade"},
     {Definicao::EmailSuporte, u"email_suporte", u"suporte@brisolt.pt"},
+    {Definicao::ExploradorBitcoin, u"explorador_bitcoin", u"https://mempool.space"},
+    {Definicao::ExploradorBitcoinNome, u"explorador_bitcoin_nome", u"mempool.space"},
 }};
 
 constexpr bool tabelaCompleta()

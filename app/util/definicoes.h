@@ -18,6 +18,8 @@ enum class Definicao {
     ConviteDiscord, ///< invite to the maker's chat community
     PrivacidadeQuelvara, ///< the maker's privacy page for this product
     EmailSuporte, ///< support e-mail address (no mailto:)
+    ExploradorBitcoin, ///< public Bitcoin mempool explorer: its home page and its API (scheme and host)
+    ExploradorBitcoinNome, ///< that explorer's name, as the screens credit it
     Quantas
 };
 

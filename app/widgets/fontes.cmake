@@ -5,6 +5,7 @@ target_sources(app PRIVATE
 qt_target_qml_sources(app QML_FILES
     widgets/comum/Icone.qml
     widgets/comum/CampoNum.qml
+    widgets/comum/CampoTexto.qml
     widgets/comum/CartaoResultado.qml
     widgets/comum/NotaRodape.qml
     widgets/comum/BarraMensagem.qml
