@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quelvara
 
@@ -58,11 +59,12 @@ Ecra {
                         id: chip
 
                         required property filtroCalendario modelData
+                        required property int index
 
                         objectName: "filtro"
                         text: chip.modelData.rotulo
                         icone: chip.modelData.icone
-                        marcado: chip.modelData.marcado
+                        marcado: estado.marcados[chip.index]
                         onClicked: estado.alternar(chip.modelData.chave)
                     }
                 }

@@ -109,11 +109,19 @@ EstadoCalendario::EstadoCalendario(QObject *parent)
     carregar();
 }
 
-QList<FiltroCalendario> EstadoCalendario::filtros() const
+QList<FiltroCalendario> EstadoCalendario::filtros()
 {
     QList<FiltroCalendario> r;
     for (const Tipo &t : tipos)
-        r.append({QStringView(t.chave).toString(), QStringView(t.rotulo).toString(), QStringView(t.icone).toString(), m_escolhidos.contains(QStringView(t.chave).toString())});
+        r.append({QStringView(t.chave).toString(), QStringView(t.rotulo).toString(), QStringView(t.icone).toString()});
+    return r;
+}
+
+QList<bool> EstadoCalendario::marcados() const
+{
+    QList<bool> r;
+    for (const Tipo &t : tipos)
+        r.append(m_escolhidos.contains(QStringView(t.chave).toString()));
     return r;
 }
 

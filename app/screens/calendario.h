@@ -48,13 +48,11 @@ class FiltroCalendario
     Q_PROPERTY(QString chave MEMBER chave CONSTANT)
     Q_PROPERTY(QString rotulo MEMBER rotulo CONSTANT)
     Q_PROPERTY(QString icone MEMBER icone CONSTANT)
-    Q_PROPERTY(bool marcado MEMBER marcado CONSTANT)
 
 public:
     QString chave;
     QString rotulo;
     QString icone;
-    bool marcado = true;
     friend bool operator==(const FiltroCalendario &, const FiltroCalendario &) = default;
 };
 
@@ -68,7 +66,8 @@ class EstadoCalendario : public QObject
     QML_ELEMENT
     Q_PROPERTY(bool carregando READ carregando NOTIFY carregandoAlterado)
     Q_PROPERTY(QList<LinhaEvento> eventos READ eventos NOTIFY listaAlterada)
-    Q_PROPERTY(QList<FiltroCalendario> filtros READ filtros NOTIFY listaAlterada)
+    Q_PROPERTY(QList<FiltroCalendario> filtros READ filtros CONSTANT)
+    Q_PROPERTY(QList<bool> marcados READ marcados NOTIFY listaAlterada)
     Q_PROPERTY(QString rodape READ rodape NOTIFY listaAlterada)
     Q_PROPERTY(QString mensagem READ mensagem NOTIFY mensagemAlterada)
     Q_PROPERTY(QString textoMomento READ textoMomento NOTIFY momentoAlterado)
@@ -84,7 +83,10 @@ public:
 
     [[nodiscard]] bool carregando() const { return m_carregando; }
     [[nodiscard]] QList<LinhaEvento> eventos() const { return m_linhas; }
-    [[nodiscard]] QList<FiltroCalendario> filtros() const;
+    /** The kinds, in the order of their chips. */
+    [[nodiscard]] static QList<FiltroCalendario> filtros();
+    /** Whether each kind, in the chips' order, is listed. */
+    [[nodiscard]] QList<bool> marcados() const;
     [[nodiscard]] QString rodape() const;
     /** The last thing that went wrong, for the snack bar; empty when nothing did. */
     [[nodiscard]] QString mensagem() const { return m_mensagem; }

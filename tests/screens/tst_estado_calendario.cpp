@@ -119,7 +119,7 @@ private Q_SLOTS:
 
         estado.alternar(u"fed"_s);
         QCOMPARE(titulos(estado), QStringList{u"Halving do Bitcoin (estimativa)"_s});
-        QVERIFY(!estado.filtros()[0].marcado);
+        QCOMPARE(estado.marcados(), (QList<bool>{false, true, true, true}));
         estado.alternar(u"btc"_s);
         estado.alternar(u"bce"_s);
         estado.alternar(u"meu"_s);
