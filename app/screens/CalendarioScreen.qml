@@ -181,6 +181,7 @@ Ecra {
         width: Math.min(parent ? parent.width - 48 : 400, 400)
         title: "Novo evento"
         focus: true
+        onOpened: titulo.campo.forceActiveFocus()
         onAccepted: estado.guardarNovo(titulo.texto, nota.texto)
 
         Column {
