@@ -1,8 +1,6 @@
 #include "data/calendario.h"
-#include "definicoes_teste.h"
+#include "calendario_falso.h"
 #include "esperar.h"
-#include "plataforma_teste.h"
-#include "servidor_falso.h"
 
 #include <QTest>
 
@@ -32,32 +30,20 @@ class TstCalendario : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Teste::PlataformaDeTeste> m_plataforma;
-    std::unique_ptr<Teste::ServidorFalso> m_servidor;
+    std::unique_ptr<Teste::CalendarioFalso> m_falso;
 
-    Preferencias &preferencias() { return m_plataforma->preferencias; }
+    Preferencias &preferencias() { return m_falso->plataforma.preferencias; }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Lisbon");
-        tzset();
-    }
+    void initTestCase() { Teste::horaDeLisboa(); }
 
     void init()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
-        m_plataforma = std::make_unique<Teste::PlataformaDeTeste>();
-        m_servidor = std::make_unique<Teste::ServidorFalso>();
-        Teste::apontarDefinicoes(m_servidor->base(), {Definicao::SiteBrisolt, Definicao::ExploradorBitcoin});
+        m_falso = std::make_unique<Teste::CalendarioFalso>();
     }
 
-    void cleanup()
-    {
-        Teste::reporDefinicoes();
-        m_servidor.reset();
-        m_plataforma.reset();
-    }
+    void cleanup() { m_falso.reset(); }
 
     void proximoHalvingContaBlocosEDuracao_data()
     {
@@ -113,8 +99,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, dificuldade);
         QFETCH(qint64, segundosAteLa);
         QFETCH(QString, detalhe);
-        m_servidor->responder("GET", u"/api/blocks/tip/height"_s, Teste::RespostaFalsa(topo).comTipo("text/plain"));
-        m_servidor->responder("GET", u"/api/v1/difficulty-adjustment"_s, Teste::RespostaFalsa(dificuldade));
+        m_falso->servidor.responder("GET", u"/api/blocks/tip/height"_s, Teste::RespostaFalsa(topo).comTipo("text/plain"));
+        m_falso->servidor.responder("GET", u"/api/v1/difficulty-adjustment"_s, Teste::RespostaFalsa(dificuldade));
 
         const Instante antes = Instante::agora();
         const std::optional<Evento> e = Teste::esperar(FonteCalendario().halving());
@@ -128,12 +114,12 @@ private Q_SLOTS:
         QCOMPARE(e->titulo, u"Halving do Bitcoin (estimativa)"_s);
         QCOMPARE(e->id, u"halving-840000"_s);
         QCOMPARE(e->detalhe, detalhe);
-        QCOMPARE(e->fonte, m_servidor->base().toString());
+        QCOMPARE(e->fonte, m_falso->servidor.base().toString());
         QVERIFY(e->data >= antes + std::chrono::seconds(segundosAteLa));
         QVERIFY(e->data <= depois + std::chrono::seconds(segundosAteLa));
         // One after the other: the pace is asked for only once the height is known.
-        QCOMPARE(m_servidor->pedidos().size(), 2);
-        QCOMPARE(m_servidor->pedidos()[0].caminho, u"/api/blocks/tip/height"_s);
+        QCOMPARE(m_falso->servidor.pedidos().size(), 2);
+        QCOMPARE(m_falso->servidor.pedidos()[0].caminho, u"/api/blocks/tip/height"_s);
     }
 
     void halvingSemExploradorNaoDaNada()
@@ -177,7 +163,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, copiaDepois);
         if (copia)
             preferencias().guardarTexto(u"calendario_cache"_s, *copia);
-        m_servidor->responder("GET", u"/data/calendario.json"_s, site);
+        m_falso->servidor.responder("GET", u"/data/calendario.json"_s, site);
 
         const auto [eventos, lida] = Teste::esperar(FonteCalendario().oficiais());
         QCOMPARE(lida, origem);

@@ -1,7 +1,5 @@
-#include "definicoes_teste.h"
-#include "plataforma_teste.h"
+#include "calendario_falso.h"
 #include "screens/calendario.h"
-#include "servidor_falso.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -40,32 +38,20 @@ class TstEstadoCalendario : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Teste::PlataformaDeTeste> m_plataforma;
-    std::unique_ptr<Teste::ServidorFalso> m_servidor;
+    std::unique_ptr<Teste::CalendarioFalso> m_falso;
 
     void esperarCarga(EstadoCalendario &estado) { QTRY_VERIFY(!estado.carregando()); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "Europe/Lisbon");
-        tzset();
-    }
+    void initTestCase() { Teste::horaDeLisboa(); }
 
     void init()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
-        m_plataforma = std::make_unique<Teste::PlataformaDeTeste>();
-        m_servidor = std::make_unique<Teste::ServidorFalso>();
-        Teste::apontarDefinicoes(m_servidor->base(), {Definicao::SiteBrisolt, Definicao::ExploradorBitcoin});
+        m_falso = std::make_unique<Teste::CalendarioFalso>();
     }
 
-    void cleanup()
-    {
-        Teste::reporDefinicoes();
-        m_servidor.reset();
-        m_plataforma.reset();
-    }
+    void cleanup() { m_falso.reset(); }
 
     void quandoContaDiasDeCalendario_data()
     {
@@ -101,11 +87,11 @@ private Q_SLOTS:
     void listaSoOQueVemFiltradoEOrdenado()
     {
         const Instante agora = Instante::agora();
-        m_servidor->responder("GET", u"/data/calendario.json"_s,
+        m_falso->servidor.responder("GET", u"/data/calendario.json"_s,
                               Teste::RespostaFalsa(oficiais({{u"daqui a um dia"_s, agora + 24h}, {u"há duas horas"_s, agora - 2h},
                                                              {u"há sete horas"_s, agora - 7h}})));
-        m_servidor->responder("GET", u"/api/blocks/tip/height"_s, Teste::RespostaFalsa("1049999"));
-        m_servidor->responder("GET", u"/api/v1/difficulty-adjustment"_s, Teste::RespostaFalsa(R"({"timeAvg":60000})"));
+        m_falso->servidor.responder("GET", u"/api/blocks/tip/height"_s, Teste::RespostaFalsa("1049999"));
+        m_falso->servidor.responder("GET", u"/api/v1/difficulty-adjustment"_s, Teste::RespostaFalsa(R"({"timeAvg":60000})"));
 
         EstadoCalendario estado;
         QVERIFY(estado.carregando());
@@ -130,7 +116,7 @@ private Q_SLOTS:
 
     void cargaFalhadaMostraOQuePodeETermina()
     {
-        m_plataforma->preferencias.guardarTexto(u"calendario_meus"_s, u"não é JSON"_s);
+        m_falso->plataforma.preferencias.guardarTexto(u"calendario_meus"_s, u"não é JSON"_s);
         Teste::apontarDefinicoes(Teste::enderecoFechado(), {Definicao::SiteBrisolt, Definicao::ExploradorBitcoin});
         EstadoCalendario estado;
         QSignalSpy mensagens(&estado, &EstadoCalendario::mensagemAlterada);
@@ -140,12 +126,12 @@ private Q_SLOTS:
 
         // Nothing replaces a list that could not be read.
         estado.guardarNovo(u"Unlock"_s, {});
-        QCOMPARE(m_plataforma->preferencias.texto(u"calendario_meus"_s), u"não é JSON"_s);
+        QCOMPARE(m_falso->plataforma.preferencias.texto(u"calendario_meus"_s), u"não é JSON"_s);
     }
 
     void eventoMeuNoDiaEscolhidoAsNoveSemHora()
     {
-        m_servidor->responder("GET", u"/data/calendario.json"_s, Teste::RespostaFalsa(R"({"eventos":[]})"));
+        m_falso->servidor.responder("GET", u"/data/calendario.json"_s, Teste::RespostaFalsa(R"({"eventos":[]})"));
         EstadoCalendario estado;
         esperarCarga(estado);
 
