@@ -14,3 +14,8 @@ target_sources(app PRIVATE
     portfolio/comando_irs.h portfolio/comando_irs.cpp
 )
 target_sources(app PRIVATE portfolio/precos_eur.h portfolio/precos_eur.cpp)
+target_sources(app PRIVATE
+    portfolio/binance_pedido.h portfolio/binance_pedido.cpp
+    portfolio/binance_conversores.h portfolio/binance_conversores.cpp
+    portfolio/binance.h portfolio/binance.cpp
+)

@@ -151,7 +151,8 @@ void Repositorio::apagar(const QString &id)
 void Repositorio::apagarOrigem()
 {
     exigirCarregado();
-    transacoes.removeIf([](const Transacao &t) { return t.origem == u"Binance"; });
+    // The origin alone would also take the "Binance" records the user typed or imported from a CSV.
+    transacoes.removeIf([](const Transacao &t) { return t.origem == u"Binance" && t.idExterno && t.idExterno->startsWith(u"binance-"); });
     guardar();
 }
 

@@ -51,7 +51,7 @@ public:
     void substituir(const Transacao &t);
     /** Removes every transaction with this id and saves. */
     void apagar(const QString &id);
-    /** Removes every transaction that came from the exchange sync and saves. */
+    /** Removes every transaction the exchange sync brought (origin "Binance", external id "binance-…") and saves. */
     void apagarOrigem();
 
     /** The API key and its secret; nothing unless both are stored. Throws ErroCofre when the store fails. */

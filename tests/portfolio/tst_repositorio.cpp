@@ -293,13 +293,21 @@ void TesteRepositorio::apagarOrigem()
 {
     Repositorio repo(m_pasta->path(), nullptr);
     repo.carregar();
-    repo.transacoes = { transacao(u"1"_s, 1, u"Binance"_s), transacao(u"2"_s, 2, u"CSV"_s), transacao(u"3"_s, 3, u"Binance"_s),
-        transacao(u"4"_s, 4, u"binance"_s), transacao(u"5"_s, 5) };
+    // Only what the sync brought goes: a "Binance" record typed by hand or imported from a CSV stays.
+    const auto daSync = [](QString id, int dia) {
+        Transacao t = transacao(id, dia, u"Binance"_s);
+        t.idExterno = u"binance-trade-BTCEUR-"_s + id;
+        return t;
+    };
+    Transacao csv = transacao(u"6"_s, 6, u"Binance"_s);
+    csv.idExterno = u"corretora-123"_s;
+    repo.transacoes = { daSync(u"1"_s, 1), transacao(u"2"_s, 2, u"CSV"_s), daSync(u"3"_s, 3), transacao(u"4"_s, 4, u"Binance"_s),
+        transacao(u"5"_s, 5), csv };
     repo.apagarOrigem();
-    QCOMPARE(ids(repo.transacoes), (QStringList { u"2"_s, u"4"_s, u"5"_s }));
+    QCOMPARE(ids(repo.transacoes), (QStringList { u"2"_s, u"4"_s, u"5"_s, u"6"_s }));
     Repositorio relido(m_pasta->path(), nullptr);
     relido.carregar();
-    QCOMPARE(ids(relido.transacoes), (QStringList { u"2"_s, u"4"_s, u"5"_s }));
+    QCOMPARE(ids(relido.transacoes), (QStringList { u"2"_s, u"4"_s, u"5"_s, u"6"_s }));
 }
 
 void TesteRepositorio::naoFinitosNuncaChegamAoFicheiro()
