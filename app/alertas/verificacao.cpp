@@ -95,7 +95,10 @@ QCoro::Task<ResultadoVerificacao> verificarAlertas()
             ativosVariacao.append(a.ativo);
     }
     const std::optional<QHash<QString, double>> precos = co_await precosAtuais(semRepetidos(ativos));
-    const QHash<QString, double> variacoes = ativosVariacao.isEmpty() ? QHash<QString, double>{} : co_await variacoes24h(ativosVariacao);
+    // Not a conditional expression: g++ 12 destroys a co_await's result inside one too early.
+    QHash<QString, double> variacoes;
+    if (!ativosVariacao.isEmpty())
+        variacoes = co_await variacoes24h(ativosVariacao);
 
     QStringList disparados;
     for (const Alerta &a : std::as_const(ligados)) {
