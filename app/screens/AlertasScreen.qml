@@ -151,5 +151,7 @@ Ecra {
 
     BarraMensagem {
         id: barra
+
+        objectName: "barra"
     }
 }
