@@ -15,6 +15,7 @@ Dialogo {
         root.novo.repor();
         root.open();
         moeda.campo.forceActiveFocus();
+        moeda.campo.selectAll();
     }
 
     function criar() {
@@ -57,7 +58,6 @@ Dialogo {
                 rotulo: "Moeda (ex.: BTC, ETH, SOL)"
                 texto: root.novo.moeda
                 campo.inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
-                campo.font.capitalization: Font.AllUppercase
                 onEditado: texto => root.novo.moeda = texto
             }
             CampoEscolha {

@@ -11,6 +11,15 @@ QStringList EstadoNovoAlerta::tipos()
     return {u"Preço sobe acima de"_s, u"Preço desce abaixo de"_s, u"Sobe mais de X % em 24 h"_s, u"Cai mais de X % em 24 h"_s};
 }
 
+void EstadoNovoAlerta::definirMoeda(const QString &moeda)
+{
+    // A lower-case letter typed over its capital changes nothing stored, yet the field must show the capital again.
+    if (moeda == m_moeda)
+        return;
+    m_moeda = moeda.toUpper();
+    Q_EMIT moedaAlterada();
+}
+
 void EstadoNovoAlerta::definirTipo(int tipo)
 {
     if (tipo < 0 || tipo >= tipos().size() || tipo == this->tipo())
@@ -42,7 +51,7 @@ void EstadoNovoAlerta::repor()
 
 std::optional<PedidoAlerta> EstadoNovoAlerta::validar()
 {
-    const QString ativo = m_moeda.trimmed().toUpper();
+    const QString ativo = m_moeda.trimmed();
     const auto valor = lerNum(m_valor);
     // The reader takes "inf" for a number, and it is greater than zero: a value that no JSON could then store.
     if (!ativo.isEmpty() && valor && std::isfinite(*valor) && *valor > 0)

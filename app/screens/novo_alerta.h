@@ -21,7 +21,7 @@ class EstadoNovoAlerta : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString moeda MEMBER m_moeda NOTIFY moedaAlterada)
+    Q_PROPERTY(QString moeda READ moeda WRITE definirMoeda NOTIFY moedaAlterada)
     Q_PROPERTY(int tipo READ tipo WRITE definirTipo NOTIFY tipoAlterado)
     Q_PROPERTY(QString valor MEMBER m_valor NOTIFY valorAlterado)
     Q_PROPERTY(QStringList tipos READ tipos CONSTANT)
@@ -32,6 +32,9 @@ class EstadoNovoAlerta : public QObject
 public:
     using QObject::QObject;
 
+    [[nodiscard]] QString moeda() const { return m_moeda; }
+    /** Coins are written in capitals, whatever the keyboard types. */
+    void definirMoeda(const QString &moeda);
     /** The kinds' labels, in the order of TipoAlerta. */
     [[nodiscard]] static QStringList tipos();
     [[nodiscard]] int tipo() const { return static_cast<int>(m_tipo); }

@@ -54,6 +54,7 @@ CasoEcra {
         verify(moeda.campo.activeFocus);
 
         escrever(moeda, " sol ");
+        compare(moeda.texto, " SOL ");
         const tipo = findChild(findChild(dialogo.contentItem, "tipo"), "lista");
         compare(tipo.displayText, "Preço sobe acima de");
         const valor = findChild(dialogo.contentItem, "valor");
