@@ -1,10 +1,7 @@
 #include "alertas/agendador.h"
 #include "alertas/repo_alertas.h"
-#include "binance_falso.h"
+#include "ambiente_alertas.h"
 #include "esperar.h"
-#include "notificacoes_falsas.h"
-#include "plataforma_teste.h"
-#include "util/notificador_freedesktop.h"
 
 #include <QTest>
 
@@ -16,10 +13,8 @@ class TstAgendador : public QObject
 {
     Q_OBJECT
 
-    Teste::PlataformaDeTeste m_plataforma;
-    Teste::BinanceFalsa m_binance;
-    Teste::NotificacoesFalsas m_notificacoes;
-    NotificadorFreedesktop m_notificador;
+    Teste::AmbienteAlertas m_ambiente;
+    Teste::NotificacoesFalsas &m_notificacoes = m_ambiente.notificacoes;
 
     // An alert that fires on every check it is switched on for.
     void guardarAlertaQueDispara()
@@ -30,10 +25,8 @@ class TstAgendador : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        plataforma().notificador = &m_notificador;
-        m_binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", "60000"}})));
+        m_ambiente.binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", "60000"}})));
     }
-    void cleanupTestCase() { plataforma().notificador = nullptr; }
     void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
 
     // Runs before the scheduler starts, whose checks would otherwise race with this one.
@@ -44,7 +37,7 @@ private Q_SLOTS:
         QVERIFY(Teste::esperar(callbackDispatcher()));
         QCOMPARE(m_notificacoes.recebidas.size(), antes + 1);
 
-        m_plataforma.preferencias.guardarTexto(u"alertas"_s, u"ilegível"_s);
+        m_ambiente.plataforma.preferencias.guardarTexto(u"alertas"_s, u"ilegível"_s);
         QVERIFY(Teste::esperar(callbackDispatcher()));
     }
 

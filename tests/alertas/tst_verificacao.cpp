@@ -1,10 +1,7 @@
 #include "alertas/repo_alertas.h"
 #include "alertas/verificacao.h"
-#include "binance_falso.h"
+#include "ambiente_alertas.h"
 #include "esperar.h"
-#include "notificacoes_falsas.h"
-#include "plataforma_teste.h"
-#include "util/notificador_freedesktop.h"
 
 #include <QTest>
 
@@ -37,21 +34,18 @@ class TstVerificacao : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Teste::PlataformaDeTeste> m_plataforma;
-    std::unique_ptr<Teste::BinanceFalsa> m_binance;
-    std::unique_ptr<Teste::NotificacoesFalsas> m_notificacoes;
-    std::unique_ptr<NotificadorFreedesktop> m_notificador;
+    std::unique_ptr<Teste::AmbienteAlertas> m_ambiente;
 
     void guardar(const QList<Alerta> &alertas) { RepoAlertas().guardar(alertas); }
     [[nodiscard]] QList<Alerta> guardados() const { return RepoAlertas().ler(); }
     void servirPrecos(const QList<std::pair<QByteArray, QByteArray>> &precos)
     {
-        m_binance->responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance(precos)));
+        m_ambiente->binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance(precos)));
     }
     [[nodiscard]] QStringList pedidos() const
     {
         QStringList feitos;
-        for (const auto &p : m_binance->pedidos())
+        for (const auto &p : m_ambiente->binance.pedidos())
             feitos.append(p.caminho + (p.consulta.isEmpty() ? QString() : u'?' + p.textoConsulta()));
         return feitos;
     }
@@ -60,21 +54,10 @@ private Q_SLOTS:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
-        m_plataforma = std::make_unique<Teste::PlataformaDeTeste>();
-        m_binance = std::make_unique<Teste::BinanceFalsa>();
-        m_notificacoes = std::make_unique<Teste::NotificacoesFalsas>();
-        m_notificador = std::make_unique<NotificadorFreedesktop>();
-        plataforma().notificador = m_notificador.get();
+        m_ambiente = std::make_unique<Teste::AmbienteAlertas>();
     }
 
-    void cleanup()
-    {
-        plataforma().notificador = nullptr;
-        m_notificador.reset();
-        m_notificacoes.reset();
-        m_binance.reset();
-        m_plataforma.reset();
-    }
+    void cleanup() { m_ambiente.reset(); }
 
     void semAlertasLigadosNaoPedeNada_data()
     {
@@ -120,14 +103,14 @@ private Q_SLOTS:
         QFETCH(bool, dispara);
         servirPrecos({{"BTCEUR", preco}});
         if (!variacao24h.isEmpty())
-            m_binance->responder("GET", ticker24h, u"symbol=BTCEUR"_s, variacao(variacao24h));
+            m_ambiente->binance.responder("GET", ticker24h, u"symbol=BTCEUR"_s, variacao(variacao24h));
         guardar({alerta(u"1"_s, u"BTC"_s, tipo, valor)});
 
         const Instante antes = Instante::agora();
         const ResultadoVerificacao r = Teste::esperar(verificarAlertas());
 
         QCOMPARE(r.disparados, dispara ? 1 : 0);
-        QCOMPARE(m_notificacoes->recebidas.size(), dispara ? 1 : 0);
+        QCOMPARE(m_ambiente->notificacoes.recebidas.size(), dispara ? 1 : 0);
         const Alerta depois = guardados().at(0);
         QCOMPARE(depois.ligado, !dispara);
         QCOMPARE(depois.disparou.has_value(), dispara);
@@ -138,13 +121,13 @@ private Q_SLOTS:
     void notificacaoComTituloECorpo()
     {
         servirPrecos({{"ADAEUR", "0.54320000"}});
-        m_binance->responder("GET", ticker24h, u"symbol=ADAEUR"_s, variacao("-3.200"));
+        m_ambiente->binance.responder("GET", ticker24h, u"symbol=ADAEUR"_s, variacao("-3.200"));
         guardar({alerta(u"1767089700123456"_s, u"ADA"_s, TipoAlerta::queda, 3)});
 
         QCOMPARE(Teste::esperar(verificarAlertas()).disparados, 1);
 
-        QCOMPARE(m_notificacoes->recebidas.size(), 1);
-        const Teste::Notificacao &n = m_notificacoes->recebidas.at(0);
+        QCOMPARE(m_ambiente->notificacoes.recebidas.size(), 1);
+        const Teste::Notificacao &n = m_ambiente->notificacoes.recebidas.at(0);
         QCOMPARE(n.app, u"Quelvara"_s);
         QCOMPARE(n.titulo, u"Alerta: ADA"_s);
         QCOMPARE(n.corpo, u"ADA cai 3,00 % em 24 h. Agora: 0,5432 € (-3,200 % em 24 h)"_s);
@@ -155,16 +138,16 @@ private Q_SLOTS:
     void umPedidoDePrecosEVariacoesSoParaAlertasDeVariacao()
     {
         servirPrecos({{"BTCEUR", "61000"}, {"ETHEUR", "3000"}});
-        m_binance->responder("GET", ticker24h, u"symbol=BTCEUR"_s, variacao("3.5"));
+        m_ambiente->binance.responder("GET", ticker24h, u"symbol=BTCEUR"_s, variacao("3.5"));
         guardar({alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 60000), alerta(u"2"_s, u"ETH"_s, TipoAlerta::acima, 4000),
                  alerta(u"3"_s, u"BTC"_s, TipoAlerta::subida, 2), alerta(u"4"_s, u"ETH"_s, TipoAlerta::abaixo, 100, false)});
 
         QCOMPARE(Teste::esperar(verificarAlertas()).disparados, 2);
 
         QCOMPARE(pedidos(), (QStringList{u"/api/v3/ticker/price"_s, u"/api/v3/ticker/24hr?symbol=BTCEUR"_s}));
-        QCOMPARE(m_notificacoes->recebidas.size(), 2);
-        QCOMPARE(m_notificacoes->recebidas.at(0).corpo, u"BTC acima de 60000 €. Agora: 61000 € (+3,50 % em 24 h)"_s);
-        QCOMPARE(m_notificacoes->recebidas.at(1).corpo, u"BTC sobe 2,00 % em 24 h. Agora: 61000 € (+3,50 % em 24 h)"_s);
+        QCOMPARE(m_ambiente->notificacoes.recebidas.size(), 2);
+        QCOMPARE(m_ambiente->notificacoes.recebidas.at(0).corpo, u"BTC acima de 60000 €. Agora: 61000 € (+3,50 % em 24 h)"_s);
+        QCOMPARE(m_ambiente->notificacoes.recebidas.at(1).corpo, u"BTC sobe 2,00 % em 24 h. Agora: 61000 € (+3,50 % em 24 h)"_s);
         QList<bool> ligados;
         for (const Alerta &a : guardados())
             ligados.append(a.ligado);
@@ -191,14 +174,14 @@ private Q_SLOTS:
         QFETCH(Teste::RespostaFalsa, emUsdt);
         QFETCH(std::optional<double>, esperada);
         QFETCH(QStringList, simbolos);
-        m_binance->responder("GET", ticker24h, u"symbol=XYZEUR"_s, emEur);
-        m_binance->responder("GET", ticker24h, u"symbol=XYZUSDT"_s, emUsdt);
+        m_ambiente->binance.responder("GET", ticker24h, u"symbol=XYZEUR"_s, emEur);
+        m_ambiente->binance.responder("GET", ticker24h, u"symbol=XYZUSDT"_s, emUsdt);
 
         const QHash<QString, double> variacoes = Teste::esperar(variacoes24h({u"XYZ"_s, u"XYZ"_s}));
 
         QCOMPARE(variacoes.contains(u"XYZ"_s) ? std::optional(variacoes.value(u"XYZ"_s)) : std::nullopt, esperada);
         QStringList pedidos;
-        for (const auto &p : m_binance->pedidos())
+        for (const auto &p : m_ambiente->binance.pedidos())
             pedidos.append(p.consulta.value(0).second);
         QCOMPARE(pedidos, simbolos);
     }
@@ -214,9 +197,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, haVariacao);
         QFETCH(bool, semDados);
-        m_binance->responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa("{}", 503));
+        m_ambiente->binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa("{}", 503));
         if (haVariacao)
-            m_binance->responder("GET", ticker24h, u"symbol=BTCEUR"_s, variacao("1"));
+            m_ambiente->binance.responder("GET", ticker24h, u"symbol=BTCEUR"_s, variacao("1"));
         const QList<Alerta> alertas{alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 1), alerta(u"2"_s, u"BTC"_s, TipoAlerta::queda, 5)};
         guardar(alertas);
 
@@ -233,17 +216,17 @@ private Q_SLOTS:
         servirPrecos({{"BTCEUR", "70000"}});
         const QList<Alerta> alertas{alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 60000), alerta(u"2"_s, u"BTC"_s, TipoAlerta::acima, 65000)};
         guardar(alertas);
-        const QString texto = *m_plataforma->preferencias.texto(u"alertas"_s);
-        m_notificacoes->recusar = true;
+        const QString texto = *m_ambiente->plataforma.preferencias.texto(u"alertas"_s);
+        m_ambiente->notificacoes.recusar = true;
 
         QVERIFY_THROWS_EXCEPTION(ErroNotificacao, Teste::esperar(verificarAlertas()));
 
-        QCOMPARE(m_plataforma->preferencias.texto(u"alertas"_s), std::optional(texto));
+        QCOMPARE(m_ambiente->plataforma.preferencias.texto(u"alertas"_s), std::optional(texto));
     }
 
     void listaIlegivelFalhaSemPedidos()
     {
-        m_plataforma->preferencias.guardarTexto(u"alertas"_s, u"[{\"id\":\"1\",\"tipo\":\"acima\"}]"_s);
+        m_ambiente->plataforma.preferencias.guardarTexto(u"alertas"_s, u"[{\"id\":\"1\",\"tipo\":\"acima\"}]"_s);
         QVERIFY_THROWS_EXCEPTION(ErroAlertas, Teste::esperar(verificarAlertas()));
         QCOMPARE(pedidos(), QStringList{});
     }

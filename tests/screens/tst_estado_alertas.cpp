@@ -1,9 +1,6 @@
 #include "alertas/repo_alertas.h"
-#include "binance_falso.h"
-#include "notificacoes_falsas.h"
-#include "plataforma_teste.h"
+#include "ambiente_alertas.h"
 #include "screens/alertas.h"
-#include "util/notificador_freedesktop.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -31,14 +28,11 @@ class TstEstadoAlertas : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Teste::PlataformaDeTeste> m_plataforma;
-    std::unique_ptr<Teste::BinanceFalsa> m_binance;
-    std::unique_ptr<Teste::NotificacoesFalsas> m_notificacoes;
-    std::unique_ptr<NotificadorFreedesktop> m_notificador;
+    std::unique_ptr<Teste::AmbienteAlertas> m_ambiente;
 
     void servirPrecos(const QList<std::pair<QByteArray, QByteArray>> &precos, std::chrono::milliseconds atraso = {})
     {
-        m_binance->responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance(precos)).comAtraso(atraso));
+        m_ambiente->binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance(precos)).comAtraso(atraso));
     }
 
     static QVariant papel(EstadoAlertas &estado, int linha, ListaAlertas::Papel p) { return estado.alertas()->index(linha).data(p); }
@@ -51,27 +45,16 @@ class TstEstadoAlertas : public QObject
         return r;
     }
 
-    [[nodiscard]] std::optional<QString> guardado() const { return m_plataforma->preferencias.texto(u"alertas"_s); }
+    [[nodiscard]] std::optional<QString> guardado() const { return m_ambiente->plataforma.preferencias.texto(u"alertas"_s); }
 
 private Q_SLOTS:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
-        m_plataforma = std::make_unique<Teste::PlataformaDeTeste>();
-        m_binance = std::make_unique<Teste::BinanceFalsa>();
-        m_notificacoes = std::make_unique<Teste::NotificacoesFalsas>();
-        m_notificador = std::make_unique<NotificadorFreedesktop>();
-        plataforma().notificador = m_notificador.get();
+        m_ambiente = std::make_unique<Teste::AmbienteAlertas>();
     }
 
-    void cleanup()
-    {
-        plataforma().notificador = nullptr;
-        m_notificador.reset();
-        m_notificacoes.reset();
-        m_binance.reset();
-        m_plataforma.reset();
-    }
+    void cleanup() { m_ambiente.reset(); }
 
     void subtitulo_data()
     {
@@ -168,7 +151,7 @@ private Q_SLOTS:
     void listaIlegivel()
     {
         const QString texto = u"[{\"id\":\"1\",\"ativo\":\"BTC\",\"tipo\":\"lateral\",\"valor\":1}]"_s;
-        m_plataforma->preferencias.guardarTexto(u"alertas"_s, texto);
+        m_ambiente->plataforma.preferencias.guardarTexto(u"alertas"_s, texto);
         EstadoAlertas estado;
         QVERIFY(!estado.carregando());
         QVERIFY(!estado.listaConhecida());
@@ -179,7 +162,7 @@ private Q_SLOTS:
         novo.setProperty("valor", u"1"_s);
         QVERIFY(!estado.criar(&novo));
         QCOMPARE(guardado(), std::optional(texto));
-        QCOMPARE(m_binance->pedidos().size(), 0);
+        QCOMPARE(m_ambiente->binance.pedidos().size(), 0);
     }
 
     void verificarAgoraDizQuantosDispararam_data()
@@ -200,7 +183,7 @@ private Q_SLOTS:
         QFETCH(int, estadoPrecos);
         QFETCH(QString, mensagem);
         QFETCH(QList<bool>, ligados);
-        m_binance->responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", precoBtc}}), estadoPrecos));
+        m_ambiente->binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", precoBtc}}), estadoPrecos));
         RepoAlertas().guardar(
             {alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000), alerta(u"2"_s, u"BTC"_s, TipoAlerta::acima, 60000), alerta(u"3"_s, u"BTC"_s, TipoAlerta::acima, 70000)});
         EstadoAlertas estado;
@@ -216,14 +199,14 @@ private Q_SLOTS:
         for (int i = 0; i < estado.alertas()->rowCount(); ++i)
             vistos.append(papel(estado, i, ListaAlertas::LigadoPapel).toBool());
         QCOMPARE(vistos, ligados);
-        QCOMPARE(m_notificacoes->recebidas.size(), int(ligados.count(false)));
+        QCOMPARE(m_ambiente->notificacoes.recebidas.size(), int(ligados.count(false)));
     }
 
     void verificacaoQueFalhaDizPorque()
     {
         servirPrecos({{"BTCEUR", "65000"}});
         RepoAlertas().guardar({alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000)});
-        m_notificacoes->recusar = true;
+        m_ambiente->notificacoes.recusar = true;
         EstadoAlertas estado;
         QSignalSpy avisos(&estado, &EstadoAlertas::aviso);
 
@@ -266,7 +249,7 @@ private Q_SLOTS:
         auto estado = std::make_unique<EstadoAlertas>();
         estado->verificarAgora();
         estado.reset();
-        QTRY_COMPARE(m_binance->pedidos().size(), 2);
+        QTRY_COMPARE(m_ambiente->binance.pedidos().size(), 2);
         QTest::qWait(300);
     }
 };
