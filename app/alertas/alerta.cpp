@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 namespace
 {
 
-constexpr std::array<QStringView, 4> nomesTipo{u"acima", u"abaixo", u"subida", u"queda"};
+constexpr std::array<QStringView, 4> nomesTipo { u"acima", u"abaixo", u"subida", u"queda" };
 
 [[noreturn]] void falhar(const char *chave, const QString &esperado)
 {
@@ -104,7 +104,8 @@ QString Alerta::descricao() const
 
 Json Alerta::toJson() const
 {
-    Json json{{"id", id.toStdString()}, {"ativo", ativo.toStdString()}, {"tipo", nomeDe(tipo).toStdString()}, {"valor", valor}, {"ligado", ligado}};
+    Json json { { "id", id.toStdString() }, { "ativo", ativo.toStdString() }, { "tipo", nomeDe(tipo).toStdString() }, { "valor", valor },
+        { "ligado", ligado } };
     if (disparou)
         json["disparou"] = disparou->isoLocal().toStdString();
     return json;

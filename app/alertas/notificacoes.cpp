@@ -17,7 +17,7 @@ Notificador &servico()
 
 IdentidadeApp Notificacoes::identidade()
 {
-    return {u"Quelvara"_s, u"Brisolt.Quelvara"_s, u"{5C1E8A3B-9F2D-4C7A-B6E1-3D8F0A2B7C94}"_s};
+    return { u"Quelvara"_s, u"Brisolt.Quelvara"_s, u"{5C1E8A3B-9F2D-4C7A-B6E1-3D8F0A2B7C94}"_s };
 }
 
 QCoro::Task<> Notificacoes::iniciar()

@@ -29,7 +29,7 @@ QCoro::Task<std::optional<double>> variacaoDe(QString simbolo)
 {
     try {
         // Its own client for each request, so a slow answer of one pair holds nothing of the next.
-        const MercadoPublico mercado{ClienteHttp()};
+        const MercadoPublico mercado { ClienteHttp() };
         const RespostaHttp resposta = co_await mercado.variacao24h(simbolo);
         if (resposta.estado == 200)
             co_return interpretarVariacao24h(resposta.texto);
@@ -41,7 +41,7 @@ QCoro::Task<std::optional<double>> variacaoDe(QString simbolo)
 QCoro::Task<std::optional<QHash<QString, double>>> precosAtuais(QStringList codigos)
 {
     try {
-        const PrecosEur precos{ClienteHttp()};
+        const PrecosEur precos { ClienteHttp() };
         co_return co_await precos.atuais(std::move(codigos));
     } catch (const std::exception &) {
         co_return std::nullopt;
@@ -69,7 +69,7 @@ QCoro::Task<QHash<QString, double>> variacoes24h(QStringList codigos)
 {
     QHash<QString, double> variacoes;
     for (const QString &codigo : semRepetidos(std::move(codigos))) {
-        for (const QString &cotacao : {u"EUR"_s, u"USDT"_s}) {
+        for (const QString &cotacao : { u"EUR"_s, u"USDT"_s }) {
             if (const auto variacao = co_await variacaoDe(codigo + cotacao)) {
                 variacoes.insert(codigo, *variacao);
                 break;
@@ -85,7 +85,7 @@ QCoro::Task<ResultadoVerificacao> verificarAlertas()
     QList<Alerta> ligados = repo.ler();
     ligados.removeIf([](const Alerta &a) { return !a.ligado; });
     if (ligados.isEmpty())
-        co_return ResultadoVerificacao{};
+        co_return ResultadoVerificacao {};
 
     QStringList ativos;
     QStringList ativosVariacao;
@@ -111,7 +111,7 @@ QCoro::Task<ResultadoVerificacao> verificarAlertas()
     }
     if (!disparados.isEmpty())
         repo.marcarDisparados(disparados, Instante::agora());
-    co_return ResultadoVerificacao{static_cast<int>(disparados.size()), !precos && variacoes.isEmpty()};
+    co_return ResultadoVerificacao { static_cast<int>(disparados.size()), !precos && variacoes.isEmpty() };
 }
 
 int idNotificacao(const QString &idAlerta)

@@ -24,11 +24,11 @@ QString mensagemDe(const std::exception &erro)
 QCoro::Task<QHash<QString, double>> precosDe(QStringList ativos)
 {
     try {
-        const PrecosEur precos{ClienteHttp()};
+        const PrecosEur precos { ClienteHttp() };
         co_return co_await precos.atuais(std::move(ativos));
     } catch (const std::exception &) {
         // Without prices the cards only leave out their "Agora" part.
-        co_return QHash<QString, double>{};
+        co_return QHash<QString, double> {};
     }
 }
 
@@ -122,8 +122,9 @@ bool EstadoAlertas::criar(EstadoNovoAlerta *novo)
     if (!pedido)
         return false;
     // The desktop asks for no permission; this only introduces the app, and an alert is worth keeping without it.
-    acompanhar(Notificacoes::pedirPermissao(), this, [](bool) {}, [](const std::exception &) {});
-    const Alerta alerta{QString::number(Instante::agora().microssegundos()), pedido->ativo, pedido->tipo, pedido->valor, true, std::nullopt};
+    acompanhar(
+        Notificacoes::pedirPermissao(), this, [](bool) {}, [](const std::exception &) {});
+    const Alerta alerta { QString::number(Instante::agora().microssegundos()), pedido->ativo, pedido->tipo, pedido->valor, true, std::nullopt };
     try {
         RepoAlertas().adicionar(alerta);
     } catch (const std::exception &erro) {

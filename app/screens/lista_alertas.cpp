@@ -47,7 +47,7 @@ QVariant ListaAlertas::data(const QModelIndex &indice, int papel) const
 
 QHash<int, QByteArray> ListaAlertas::roleNames() const
 {
-    return {{IdPapel, "idAlerta"}, {DescricaoPapel, "descricao"}, {LigadoPapel, "ligado"}, {SubtituloPapel, "subtitulo"}};
+    return { { IdPapel, "idAlerta" }, { DescricaoPapel, "descricao" }, { LigadoPapel, "ligado" }, { SubtituloPapel, "subtitulo" } };
 }
 
 void ListaAlertas::mostrar(const QList<Alerta> &alertas, const QHash<QString, double> &precos)
@@ -56,10 +56,10 @@ void ListaAlertas::mostrar(const QList<Alerta> &alertas, const QHash<QString, do
     linhas.reserve(alertas.size());
     for (const Alerta &a : alertas) {
         const auto preco = precos.constFind(a.ativo);
-        linhas.append({a, subtituloAlerta(a, preco == precos.cend() ? std::nullopt : std::optional(*preco))});
+        linhas.append({ a, subtituloAlerta(a, preco == precos.cend() ? std::nullopt : std::optional(*preco)) });
     }
-    const bool mesmosAlertas = std::equal(linhas.cbegin(), linhas.cend(), m_linhas.cbegin(), m_linhas.cend(),
-                                          [](const Linha &a, const Linha &b) { return a.alerta.id == b.alerta.id; });
+    const bool mesmosAlertas = std::equal(
+        linhas.cbegin(), linhas.cend(), m_linhas.cbegin(), m_linhas.cend(), [](const Linha &a, const Linha &b) { return a.alerta.id == b.alerta.id; });
     if (!mesmosAlertas) {
         beginResetModel();
         m_linhas = std::move(linhas);

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 QStringList EstadoNovoAlerta::tipos()
 {
-    return {u"Preço sobe acima de"_s, u"Preço desce abaixo de"_s, u"Sobe mais de X % em 24 h"_s, u"Cai mais de X % em 24 h"_s};
+    return { u"Preço sobe acima de"_s, u"Preço desce abaixo de"_s, u"Sobe mais de X % em 24 h"_s, u"Cai mais de X % em 24 h"_s };
 }
 
 void EstadoNovoAlerta::definirMoeda(const QString &moeda)
@@ -55,7 +55,7 @@ std::optional<PedidoAlerta> EstadoNovoAlerta::validar()
     const auto valor = lerNum(m_valor);
     // The reader takes "inf" for a number, and it is greater than zero: a value that no JSON could then store.
     if (!ativo.isEmpty() && valor && std::isfinite(*valor) && *valor > 0)
-        return PedidoAlerta{ativo, m_tipo, *valor};
+        return PedidoAlerta { ativo, m_tipo, *valor };
     m_erro = u"Indica a moeda e um valor maior que zero."_s;
     Q_EMIT erroAlterado();
     return std::nullopt;

@@ -17,15 +17,12 @@ class TstAgendador : public QObject
     Teste::NotificacoesFalsas &m_notificacoes = m_ambiente.notificacoes;
 
     // An alert that fires on every check it is switched on for.
-    void guardarAlertaQueDispara()
-    {
-        RepoAlertas().guardar({{u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000, true, std::nullopt}});
-    }
+    void guardarAlertaQueDispara() { RepoAlertas().guardar({ { u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000, true, std::nullopt } }); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_ambiente.binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", "60000"}})));
+        m_ambiente.binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({ { "BTCEUR", "60000" } })));
     }
     void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
 

@@ -57,18 +57,17 @@ private Q_SLOTS:
     {
         QFETCH(TipoAlerta, tipo);
         QFETCH(double, valor);
-        QTEST((Alerta{u"1"_s, u"BTC"_s, tipo, valor, true, std::nullopt}.descricao()), "texto");
+        QTEST((Alerta { u"1"_s, u"BTC"_s, tipo, valor, true, std::nullopt }.descricao()), "texto");
     }
 
     void guardaAsChavesPorOrdemELeDeVolta()
     {
-        const Alerta disparado{u"1767089700123456"_s, u"SOL"_s, TipoAlerta::queda, 7.5, false,
-                               Instante::deLocal({2026, 3, 5, 9, 7, 30, 123456})};
+        const Alerta disparado { u"1767089700123456"_s, u"SOL"_s, TipoAlerta::queda, 7.5, false, Instante::deLocal({ 2026, 3, 5, 9, 7, 30, 123456 }) };
         const Json json = disparado.toJson();
         QCOMPARE(json.dump(), R"({"id":"1767089700123456","ativo":"SOL","tipo":"queda","valor":7.5,"ligado":false,"disparou":"2026-03-05T09:07:30.123456"})");
         QCOMPARE(Alerta::fromJson(json), disparado);
 
-        const Alerta novo{u"2"_s, u"BTC"_s, TipoAlerta::acima, 60000, true, std::nullopt};
+        const Alerta novo { u"2"_s, u"BTC"_s, TipoAlerta::acima, 60000, true, std::nullopt };
         QCOMPARE(novo.toJson().dump(), R"({"id":"2","ativo":"BTC","tipo":"acima","valor":60000.0,"ligado":true})");
         QCOMPARE(Alerta::fromJson(novo.toJson()), novo);
     }
@@ -105,9 +104,9 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<double>>("variacao");
         QTest::addColumn<QString>("corpo");
         QTest::newRow("queda com preço abaixo de 1") << TipoAlerta::queda << std::optional(0.5432) << std::optional(-3.2)
-                                                    << u"ADA cai 3,00 % em 24 h. Agora: 0,5432 € (-3,200 % em 24 h)"_s;
+                                                     << u"ADA cai 3,00 % em 24 h. Agora: 0,5432 € (-3,200 % em 24 h)"_s;
         QTest::newRow("subida leva sinal de mais") << TipoAlerta::subida << std::optional(1234.5) << std::optional(12.0)
-                                                  << u"ADA sobe 3,00 % em 24 h. Agora: 1235 € (+12,00 % em 24 h)"_s;
+                                                   << u"ADA sobe 3,00 % em 24 h. Agora: 1235 € (+12,00 % em 24 h)"_s;
         QTest::newRow("sem variação conhecida") << TipoAlerta::acima << std::optional(3.5) << std::optional<double>()
                                                 << u"ADA acima de 3,00 €. Agora: 3,50 €"_s;
         QTest::newRow("sem preço conhecido") << TipoAlerta::queda << std::optional<double>() << std::optional(-0.5)
@@ -118,7 +117,7 @@ private Q_SLOTS:
         QFETCH(TipoAlerta, tipo);
         QFETCH(std::optional<double>, preco);
         QFETCH(std::optional<double>, variacao);
-        QTEST(corpoNotificacao(Alerta{u"1"_s, u"ADA"_s, tipo, 3, true, std::nullopt}, preco, variacao), "corpo");
+        QTEST(corpoNotificacao(Alerta { u"1"_s, u"ADA"_s, tipo, 3, true, std::nullopt }, preco, variacao), "corpo");
     }
 
     // The same alert must replace its own notification in every run of the app, so the id cannot depend on the process.
@@ -127,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(idNotificacao(u"1767089700123456"_s), idNotificacao(u"1767089700123456"_s));
         QCOMPARE(idNotificacao(QString()), 0x011C9DC5); // the FNV-1a offset basis, masked to 31 bits
         QVERIFY(idNotificacao(u"1767089700123456"_s) != idNotificacao(u"1767089700123457"_s));
-        for (const QString &id : {u"a"_s, u"1767089700123456"_s, u"€"_s})
+        for (const QString &id : { u"a"_s, u"1767089700123456"_s, u"€"_s })
             QVERIFY(idNotificacao(id) >= 0);
     }
 };

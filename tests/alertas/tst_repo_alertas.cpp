@@ -13,10 +13,10 @@ namespace
 {
 Alerta alerta(const QString &id, TipoAlerta tipo = TipoAlerta::acima)
 {
-    return {id, u"BTC"_s, tipo, 60000, true, std::nullopt};
+    return { id, u"BTC"_s, tipo, 60000, true, std::nullopt };
 }
 
-const Instante ontem = Instante::deLocal({2026, 12, 29, 18, 5});
+const Instante ontem = Instante::deLocal({ 2026, 12, 29, 18, 5 });
 } // namespace
 
 /** The alerts store: what it reads, and edits that keep each other's changes. */
@@ -37,7 +37,7 @@ private Q_SLOTS:
         m_preferencias = std::make_unique<Preferencias>(arquivo());
     }
 
-    void semChaveNaoHaAlertas() { QCOMPARE(RepoAlertas(m_preferencias.get()).ler(), QList<Alerta>{}); }
+    void semChaveNaoHaAlertas() { QCOMPARE(RepoAlertas(m_preferencias.get()).ler(), QList<Alerta> {}); }
 
     // A background task or a second window writes in another process: the store is read again before every use.
     void listaEscritaNoutroProcessoVemEmLer()
@@ -46,11 +46,12 @@ private Q_SLOTS:
         repo.adicionar(alerta(u"1"_s));
         QProcess outro;
         outro.start(QCoreApplication::applicationFilePath(),
-                    {u"--escrever"_s, arquivo(), uR"([{"id":"1","ativo":"BTC","tipo":"acima","valor":60000.0,"ligado":true},{"id":"2","ativo":"ETH","tipo":"queda","valor":5.0}])"_s});
+            { u"--escrever"_s, arquivo(),
+                uR"([{"id":"1","ativo":"BTC","tipo":"acima","valor":60000.0,"ligado":true},{"id":"2","ativo":"ETH","tipo":"queda","valor":5.0}])"_s });
         QVERIFY(outro.waitForFinished(30'000));
         QCOMPARE(outro.exitCode(), 0);
 
-        QCOMPARE(repo.ler(), (QList<Alerta>{alerta(u"1"_s), {u"2"_s, u"ETH"_s, TipoAlerta::queda, 5, true, std::nullopt}}));
+        QCOMPARE(repo.ler(), (QList<Alerta> { alerta(u"1"_s), { u"2"_s, u"ETH"_s, TipoAlerta::queda, 5, true, std::nullopt } }));
         repo.definirLigado(u"1"_s, false);
         QCOMPARE(repo.ler().size(), 2);
     }
@@ -59,10 +60,10 @@ private Q_SLOTS:
     void alteracoesPorIdGuardamAsDosOutros()
     {
         const RepoAlertas ecra(m_preferencias.get());
-        ecra.guardar({alerta(u"1"_s), alerta(u"2"_s), alerta(u"3"_s)});
+        ecra.guardar({ alerta(u"1"_s), alerta(u"2"_s), alerta(u"3"_s) });
         const QList<Alerta> vistoPeloEcra = ecra.ler();
 
-        RepoAlertas(m_preferencias.get()).marcarDisparados({u"1"_s}, ontem);
+        RepoAlertas(m_preferencias.get()).marcarDisparados({ u"1"_s }, ontem);
         ecra.definirLigado(u"2"_s, false);
         ecra.remover(u"3"_s);
         ecra.adicionar(alerta(u"4"_s));
@@ -72,7 +73,7 @@ private Q_SLOTS:
         disparado.disparou = ontem;
         Alerta desligado = vistoPeloEcra.at(1);
         desligado.ligado = false;
-        QCOMPARE(ecra.ler(), (QList<Alerta>{disparado, desligado, alerta(u"4"_s)}));
+        QCOMPARE(ecra.ler(), (QList<Alerta> { disparado, desligado, alerta(u"4"_s) }));
     }
 
     void interruptor_data()
@@ -87,8 +88,8 @@ private Q_SLOTS:
         QFETCH(bool, ligado);
         QFETCH(bool, ficaDisparou);
         const RepoAlertas repo(m_preferencias.get());
-        repo.guardar({alerta(u"1"_s), alerta(u"2"_s)});
-        repo.marcarDisparados({u"1"_s, u"2"_s}, ontem);
+        repo.guardar({ alerta(u"1"_s), alerta(u"2"_s) });
+        repo.marcarDisparados({ u"1"_s, u"2"_s }, ontem);
 
         repo.definirLigado(u"1"_s, ligado);
 
@@ -103,7 +104,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::newRow("não é JSON") << u"[{\"id\":"_s;
         QTest::newRow("objeto em vez de lista") << u"{}"_s;
-        QTest::newRow("um tipo desconhecido") << uR"([{"id":"1","ativo":"BTC","tipo":"acima","valor":1},{"id":"2","ativo":"BTC","tipo":"lateral","valor":1}])"_s;
+        QTest::newRow("um tipo desconhecido")
+            << uR"([{"id":"1","ativo":"BTC","tipo":"acima","valor":1},{"id":"2","ativo":"BTC","tipo":"lateral","valor":1}])"_s;
     }
     void listaIlegivelFicaComoEstava()
     {
@@ -114,7 +116,7 @@ private Q_SLOTS:
 
         QVERIFY_THROWS_EXCEPTION(ErroAlertas, (void)repo.ler());
         QVERIFY_THROWS_EXCEPTION(ErroAlertas, repo.adicionar(alerta(u"9"_s)));
-        QVERIFY_THROWS_EXCEPTION(ErroAlertas, repo.marcarDisparados({u"1"_s}, ontem));
+        QVERIFY_THROWS_EXCEPTION(ErroAlertas, repo.marcarDisparados({ u"1"_s }, ontem));
 
         QCOMPARE(m_preferencias->texto(u"alertas"_s), std::optional(texto));
         QCOMPARE(avisos.size(), 0);

@@ -25,7 +25,7 @@ Teste::RespostaFalsa variacao(QByteArray percentagem)
 
 Alerta alerta(const QString &id, const QString &ativo, TipoAlerta tipo, double valor, bool ligado = true)
 {
-    return {id, ativo, tipo, valor, ligado, std::nullopt};
+    return { id, ativo, tipo, valor, ligado, std::nullopt };
 }
 } // namespace
 
@@ -62,9 +62,9 @@ private Q_SLOTS:
     void semAlertasLigadosNaoPedeNada_data()
     {
         QTest::addColumn<QList<Alerta>>("alertas");
-        QTest::newRow("nenhum alerta") << QList<Alerta>{};
-        QTest::newRow("todos desligados") << QList<Alerta>{alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 1, false),
-                                                           alerta(u"2"_s, u"ETH"_s, TipoAlerta::queda, 1, false)};
+        QTest::newRow("nenhum alerta") << QList<Alerta> {};
+        QTest::newRow("todos desligados") << QList<Alerta> { alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 1, false),
+            alerta(u"2"_s, u"ETH"_s, TipoAlerta::queda, 1, false) };
     }
     void semAlertasLigadosNaoPedeNada()
     {
@@ -73,7 +73,7 @@ private Q_SLOTS:
         const ResultadoVerificacao r = Teste::esperar(verificarAlertas());
         QCOMPARE(r.disparados, 0);
         QVERIFY(!r.semDados);
-        QCOMPARE(pedidos(), QStringList{});
+        QCOMPARE(pedidos(), QStringList {});
         QCOMPARE(guardados(), alertas);
     }
 
@@ -101,10 +101,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, preco);
         QFETCH(QByteArray, variacao24h);
         QFETCH(bool, dispara);
-        servirPrecos({{"BTCEUR", preco}});
+        servirPrecos({ { "BTCEUR", preco } });
         if (!variacao24h.isEmpty())
             m_ambiente->binance.responder("GET", ticker24h, u"symbol=BTCEUR"_s, variacao(variacao24h));
-        guardar({alerta(u"1"_s, u"BTC"_s, tipo, valor)});
+        guardar({ alerta(u"1"_s, u"BTC"_s, tipo, valor) });
 
         const Instante antes = Instante::agora();
         const ResultadoVerificacao r = Teste::esperar(verificarAlertas());
@@ -120,9 +120,9 @@ private Q_SLOTS:
 
     void notificacaoComTituloECorpo()
     {
-        servirPrecos({{"ADAEUR", "0.54320000"}});
+        servirPrecos({ { "ADAEUR", "0.54320000" } });
         m_ambiente->binance.responder("GET", ticker24h, u"symbol=ADAEUR"_s, variacao("-3.200"));
-        guardar({alerta(u"1767089700123456"_s, u"ADA"_s, TipoAlerta::queda, 3)});
+        guardar({ alerta(u"1767089700123456"_s, u"ADA"_s, TipoAlerta::queda, 3) });
 
         QCOMPARE(Teste::esperar(verificarAlertas()).disparados, 1);
 
@@ -137,21 +137,21 @@ private Q_SLOTS:
     // change alert ask for their change.
     void umPedidoDePrecosEVariacoesSoParaAlertasDeVariacao()
     {
-        servirPrecos({{"BTCEUR", "61000"}, {"ETHEUR", "3000"}});
+        servirPrecos({ { "BTCEUR", "61000" }, { "ETHEUR", "3000" } });
         m_ambiente->binance.responder("GET", ticker24h, u"symbol=BTCEUR"_s, variacao("3.5"));
-        guardar({alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 60000), alerta(u"2"_s, u"ETH"_s, TipoAlerta::acima, 4000),
-                 alerta(u"3"_s, u"BTC"_s, TipoAlerta::subida, 2), alerta(u"4"_s, u"ETH"_s, TipoAlerta::abaixo, 100, false)});
+        guardar({ alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 60000), alerta(u"2"_s, u"ETH"_s, TipoAlerta::acima, 4000),
+            alerta(u"3"_s, u"BTC"_s, TipoAlerta::subida, 2), alerta(u"4"_s, u"ETH"_s, TipoAlerta::abaixo, 100, false) });
 
         QCOMPARE(Teste::esperar(verificarAlertas()).disparados, 2);
 
-        QCOMPARE(pedidos(), (QStringList{u"/api/v3/ticker/price"_s, u"/api/v3/ticker/24hr?symbol=BTCEUR"_s}));
+        QCOMPARE(pedidos(), (QStringList { u"/api/v3/ticker/price"_s, u"/api/v3/ticker/24hr?symbol=BTCEUR"_s }));
         QCOMPARE(m_ambiente->notificacoes.recebidas.size(), 2);
         QCOMPARE(m_ambiente->notificacoes.recebidas.at(0).corpo, u"BTC acima de 60000 €. Agora: 61000 € (+3,50 % em 24 h)"_s);
         QCOMPARE(m_ambiente->notificacoes.recebidas.at(1).corpo, u"BTC sobe 2,00 % em 24 h. Agora: 61000 € (+3,50 % em 24 h)"_s);
         QList<bool> ligados;
         for (const Alerta &a : guardados())
             ligados.append(a.ligado);
-        QCOMPARE(ligados, (QList<bool>{false, true, false, false}));
+        QCOMPARE(ligados, (QList<bool> { false, true, false, false }));
     }
 
     void variacaoPeloEuroOuPeloUsdt_data()
@@ -161,12 +161,12 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<double>>("esperada");
         QTest::addColumn<QStringList>("simbolos");
         const Teste::RespostaFalsa semPar(R"({"code":-1121,"msg":"Invalid symbol."})", 400);
-        QTest::newRow("par em euros") << variacao("-1.5") << variacao("9") << std::optional(-1.5) << QStringList{u"XYZEUR"_s};
-        QTest::newRow("sem par em euros usa o de USDT") << semPar << variacao("2.25") << std::optional(2.25) << QStringList{u"XYZEUR"_s, u"XYZUSDT"_s};
-        QTest::newRow("resposta ilegível passa ao USDT") << Teste::RespostaFalsa(R"({"priceChangePercent":"muito"})") << variacao("1") << std::optional(1.0)
-                                                         << QStringList{u"XYZEUR"_s, u"XYZUSDT"_s};
+        QTest::newRow("par em euros") << variacao("-1.5") << variacao("9") << std::optional(-1.5) << QStringList { u"XYZEUR"_s };
+        QTest::newRow("sem par em euros usa o de USDT") << semPar << variacao("2.25") << std::optional(2.25) << QStringList { u"XYZEUR"_s, u"XYZUSDT"_s };
+        QTest::newRow("resposta ilegível passa ao USDT")
+            << Teste::RespostaFalsa(R"({"priceChangePercent":"muito"})") << variacao("1") << std::optional(1.0) << QStringList { u"XYZEUR"_s, u"XYZUSDT"_s };
         QTest::newRow("nenhum par fica de fora") << semPar << Teste::RespostaFalsa("{}", 500) << std::optional<double>()
-                                                 << QStringList{u"XYZEUR"_s, u"XYZUSDT"_s};
+                                                 << QStringList { u"XYZEUR"_s, u"XYZUSDT"_s };
     }
     void variacaoPeloEuroOuPeloUsdt()
     {
@@ -177,7 +177,7 @@ private Q_SLOTS:
         m_ambiente->binance.responder("GET", ticker24h, u"symbol=XYZEUR"_s, emEur);
         m_ambiente->binance.responder("GET", ticker24h, u"symbol=XYZUSDT"_s, emUsdt);
 
-        const QHash<QString, double> variacoes = Teste::esperar(variacoes24h({u"XYZ"_s, u"XYZ"_s}));
+        const QHash<QString, double> variacoes = Teste::esperar(variacoes24h({ u"XYZ"_s, u"XYZ"_s }));
 
         QCOMPARE(variacoes.contains(u"XYZ"_s) ? std::optional(variacoes.value(u"XYZ"_s)) : std::nullopt, esperada);
         QStringList pedidos;
@@ -200,7 +200,7 @@ private Q_SLOTS:
         m_ambiente->binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa("{}", 503));
         if (haVariacao)
             m_ambiente->binance.responder("GET", ticker24h, u"symbol=BTCEUR"_s, variacao("1"));
-        const QList<Alerta> alertas{alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 1), alerta(u"2"_s, u"BTC"_s, TipoAlerta::queda, 5)};
+        const QList<Alerta> alertas { alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 1), alerta(u"2"_s, u"BTC"_s, TipoAlerta::queda, 5) };
         guardar(alertas);
 
         const ResultadoVerificacao r = Teste::esperar(verificarAlertas());
@@ -213,8 +213,8 @@ private Q_SLOTS:
     // The alerts that fired before the refusal are not stored as fired, so they are notified again next time.
     void notificacaoRecusadaNaoGuardaNada()
     {
-        servirPrecos({{"BTCEUR", "70000"}});
-        const QList<Alerta> alertas{alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 60000), alerta(u"2"_s, u"BTC"_s, TipoAlerta::acima, 65000)};
+        servirPrecos({ { "BTCEUR", "70000" } });
+        const QList<Alerta> alertas { alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 60000), alerta(u"2"_s, u"BTC"_s, TipoAlerta::acima, 65000) };
         guardar(alertas);
         const QString texto = *m_ambiente->plataforma.preferencias.texto(u"alertas"_s);
         m_ambiente->notificacoes.recusar = true;
@@ -228,7 +228,7 @@ private Q_SLOTS:
     {
         m_ambiente->plataforma.preferencias.guardarTexto(u"alertas"_s, u"[{\"id\":\"1\",\"tipo\":\"acima\"}]"_s);
         QVERIFY_THROWS_EXCEPTION(ErroAlertas, Teste::esperar(verificarAlertas()));
-        QCOMPARE(pedidos(), QStringList{});
+        QCOMPARE(pedidos(), QStringList {});
     }
 };
 

@@ -18,7 +18,7 @@ Teste::AmbienteAlertas &ambiente()
 void CenarioAlertas::servir()
 {
     Teste::AmbienteAlertas &a = ambiente();
-    a.binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", "61000"}, {"SOLEUR", "150"}})));
+    a.binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({ { "BTCEUR", "61000" }, { "SOLEUR", "150" } })));
     a.plataforma.preferencias.remover(chave);
     a.notificacoes.recebidas.clear();
 }

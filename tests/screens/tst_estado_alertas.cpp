@@ -17,10 +17,10 @@ namespace
 {
 Alerta alerta(const QString &id, const QString &ativo, TipoAlerta tipo, double valor)
 {
-    return {id, ativo, tipo, valor, true, std::nullopt};
+    return { id, ativo, tipo, valor, true, std::nullopt };
 }
 
-const Instante cincoDeMarco = Instante::deLocal({2026, 3, 5, 9, 7});
+const Instante cincoDeMarco = Instante::deLocal({ 2026, 3, 5, 9, 7 });
 } // namespace
 
 /** The alerts screen's state over a real store, a fake exchange and real notifications. */
@@ -64,7 +64,8 @@ private Q_SLOTS:
         QTest::newRow("só o preço") << std::optional(61000.5) << std::optional<Instante>() << u"Agora: 61\u00A0000,50 €"_s;
         QTest::newRow("preço minúsculo com as suas casas") << std::optional(0.0000089) << std::optional<Instante>() << u"Agora: 0,00000890 €"_s;
         QTest::newRow("só o disparo") << std::optional<double>() << std::optional(cincoDeMarco) << u"Disparou a 5/3 às 09:07"_s;
-        QTest::newRow("os dois") << std::optional(2.5) << std::optional(Instante::deLocal({2026, 11, 21, 23, 0})) << u"Agora: 2,5000 € · Disparou a 21/11 às 23:00"_s;
+        QTest::newRow("os dois") << std::optional(2.5) << std::optional(Instante::deLocal({ 2026, 11, 21, 23, 0 }))
+                                 << u"Agora: 2,5000 € · Disparou a 21/11 às 23:00"_s;
         QTest::newRow("nada") << std::optional<double>() << std::optional<Instante>() << QString();
     }
     void subtitulo()
@@ -80,13 +81,13 @@ private Q_SLOTS:
     // joins what was stored instead of replacing it.
     void listaAntesDosPrecos()
     {
-        RepoAlertas().guardar({alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 70000)});
-        servirPrecos({{"BTCEUR", "61000"}, {"SOLEUR", "150"}}, 500ms);
+        RepoAlertas().guardar({ alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 70000) });
+        servirPrecos({ { "BTCEUR", "61000" }, { "SOLEUR", "150" } }, 500ms);
         EstadoAlertas estado;
         QAbstractItemModelTester testador(estado.alertas(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(estado.listaConhecida());
         QVERIFY(estado.carregando());
-        QCOMPARE(subtitulos(estado), QStringList{QString()});
+        QCOMPARE(subtitulos(estado), QStringList { QString() });
 
         EstadoNovoAlerta novo;
         novo.setProperty("moeda", u" sol "_s);
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(estado.alertas()->rowCount(), 2);
         QCOMPARE(papel(estado, 1, ListaAlertas::DescricaoPapel), u"SOL cai 7,50 % em 24 h"_s);
         QTRY_VERIFY(!estado.carregando());
-        QTRY_COMPARE(subtitulos(estado), (QStringList{u"Agora: 61\u00A0000,00 €"_s, u"Agora: 150,0000 €"_s}));
+        QTRY_COMPARE(subtitulos(estado), (QStringList { u"Agora: 61\u00A0000,00 €"_s, u"Agora: 150,0000 €"_s }));
         const QList<Alerta> guardados = RepoAlertas().ler();
         QCOMPARE(guardados.size(), 2);
         QCOMPARE(guardados.at(1).ativo, u"SOL"_s);
@@ -171,11 +172,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("estadoPrecos");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QList<bool>>("ligados");
-        QTest::newRow("dois") << QByteArray("65000") << 200 << u"2 alertas atingidos."_s << QList<bool>{false, false, true};
-        QTest::newRow("um") << QByteArray("55000") << 200 << u"1 alerta atingido."_s << QList<bool>{false, true, true};
-        QTest::newRow("nenhum") << QByteArray("45000") << 200 << u"Nenhum alerta atingido agora."_s << QList<bool>{true, true, true};
+        QTest::newRow("dois") << QByteArray("65000") << 200 << u"2 alertas atingidos."_s << QList<bool> { false, false, true };
+        QTest::newRow("um") << QByteArray("55000") << 200 << u"1 alerta atingido."_s << QList<bool> { false, true, true };
+        QTest::newRow("nenhum") << QByteArray("45000") << 200 << u"Nenhum alerta atingido agora."_s << QList<bool> { true, true, true };
         QTest::newRow("sem preços") << QByteArray("65000") << 503 << u"Não foi possível obter os preços. Verifica a ligação à internet."_s
-                                    << QList<bool>{true, true, true};
+                                    << QList<bool> { true, true, true };
     }
     void verificarAgoraDizQuantosDispararam()
     {
@@ -183,9 +184,9 @@ private Q_SLOTS:
         QFETCH(int, estadoPrecos);
         QFETCH(QString, mensagem);
         QFETCH(QList<bool>, ligados);
-        m_ambiente->binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", precoBtc}}), estadoPrecos));
-        RepoAlertas().guardar(
-            {alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000), alerta(u"2"_s, u"BTC"_s, TipoAlerta::acima, 60000), alerta(u"3"_s, u"BTC"_s, TipoAlerta::acima, 70000)});
+        m_ambiente->binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({ { "BTCEUR", precoBtc } }), estadoPrecos));
+        RepoAlertas().guardar({ alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000), alerta(u"2"_s, u"BTC"_s, TipoAlerta::acima, 60000),
+            alerta(u"3"_s, u"BTC"_s, TipoAlerta::acima, 70000) });
         EstadoAlertas estado;
         QSignalSpy avisos(&estado, &EstadoAlertas::aviso);
 
@@ -204,8 +205,8 @@ private Q_SLOTS:
 
     void verificacaoQueFalhaDizPorque()
     {
-        servirPrecos({{"BTCEUR", "65000"}});
-        RepoAlertas().guardar({alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000)});
+        servirPrecos({ { "BTCEUR", "65000" } });
+        RepoAlertas().guardar({ alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000) });
         m_ambiente->notificacoes.recusar = true;
         EstadoAlertas estado;
         QSignalSpy avisos(&estado, &EstadoAlertas::aviso);
@@ -222,19 +223,19 @@ private Q_SLOTS:
     void disparoEmSegundoPlanoChegaAoEcra()
     {
         servirPrecos({});
-        RepoAlertas().guardar({alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000), alerta(u"2"_s, u"ETH"_s, TipoAlerta::abaixo, 10)});
+        RepoAlertas().guardar({ alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000), alerta(u"2"_s, u"ETH"_s, TipoAlerta::abaixo, 10) });
         EstadoAlertas estado;
         QTRY_VERIFY(!estado.carregando());
 
-        RepoAlertas().marcarDisparados({u"1"_s}, cincoDeMarco);
+        RepoAlertas().marcarDisparados({ u"1"_s }, cincoDeMarco);
         QVERIFY(!papel(estado, 0, ListaAlertas::LigadoPapel).toBool());
-        QCOMPARE(subtitulos(estado), (QStringList{u"Disparou a 5/3 às 09:07"_s, QString()}));
+        QCOMPARE(subtitulos(estado), (QStringList { u"Disparou a 5/3 às 09:07"_s, QString() }));
 
         estado.definirLigado(u"2"_s, false);
-        QCOMPARE(subtitulos(estado), (QStringList{u"Disparou a 5/3 às 09:07"_s, QString()}));
+        QCOMPARE(subtitulos(estado), (QStringList { u"Disparou a 5/3 às 09:07"_s, QString() }));
         estado.definirLigado(u"1"_s, true);
         QVERIFY(papel(estado, 0, ListaAlertas::LigadoPapel).toBool());
-        QCOMPARE(subtitulos(estado), (QStringList{QString(), QString()}));
+        QCOMPARE(subtitulos(estado), (QStringList { QString(), QString() }));
 
         estado.apagar(u"1"_s);
         QCOMPARE(estado.alertas()->rowCount(), 1);
@@ -244,8 +245,8 @@ private Q_SLOTS:
 
     void fechadoComPrecosACaminho()
     {
-        RepoAlertas().guardar({alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000)});
-        servirPrecos({{"BTCEUR", "61000"}}, 200ms);
+        RepoAlertas().guardar({ alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 50000) });
+        servirPrecos({ { "BTCEUR", "61000" } }, 200ms);
         auto estado = std::make_unique<EstadoAlertas>();
         estado->verificarAgora();
         estado.reset();

@@ -6,7 +6,8 @@
 #include "util/notificador_freedesktop.h"
 #include "util/plataforma.h"
 
-namespace Teste {
+namespace Teste
+{
 
 /**
  * What the price alerts meet in a test: real services on temporary places, a fake exchange, and a notification server

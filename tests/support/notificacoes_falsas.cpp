@@ -4,12 +4,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Teste {
+namespace Teste
+{
 
-namespace {
-const QString servico = u"org.freedesktop.Notifications"_s;
-const QString caminho = u"/org/freedesktop/Notifications"_s;
-const QString nomeLigacao = u"notificacoes-falsas"_s;
+namespace
+{
+    const QString servico = u"org.freedesktop.Notifications"_s;
+    const QString caminho = u"/org/freedesktop/Notifications"_s;
+    const QString nomeLigacao = u"notificacoes-falsas"_s;
 } // namespace
 
 NotificacoesFalsas::NotificacoesFalsas()
@@ -32,13 +34,13 @@ bool NotificacoesFalsas::largarServico()
 }
 
 quint32 NotificacoesFalsas::Notify(const QString &app, quint32 substitui, const QString &icone, const QString &titulo, const QString &corpo,
-                                   const QStringList &acoes, const QVariantMap &dicas, qint32 expira)
+    const QStringList &acoes, const QVariantMap &dicas, qint32 expira)
 {
     if (recusar) {
         sendErrorReply(QDBusError::AccessDenied, u"Notificações desligadas"_s);
         return 0;
     }
-    recebidas.append({app, substitui, icone, titulo, corpo, acoes, dicas, expira});
+    recebidas.append({ app, substitui, icone, titulo, corpo, acoes, dicas, expira });
     return substitui ? substitui : m_proximo++;
 }
 

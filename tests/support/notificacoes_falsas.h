@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
-namespace Teste {
+namespace Teste
+{
 
 /** What one Notify call carried. */
 struct Notificacao {
@@ -45,7 +46,7 @@ public:
 
 public Q_SLOTS:
     quint32 Notify(const QString &app, quint32 substitui, const QString &icone, const QString &titulo, const QString &corpo, const QStringList &acoes,
-                   const QVariantMap &dicas, qint32 expira);
+        const QVariantMap &dicas, qint32 expira);
 
 private:
     QDBusConnection m_ligacao;
