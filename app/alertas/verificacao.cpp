@@ -38,16 +38,6 @@ QCoro::Task<std::optional<double>> variacaoDe(QString simbolo)
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QHash<QString, double>>> precosAtuais(QStringList codigos)
-{
-    try {
-        const PrecosEur precos { ClienteHttp() };
-        co_return co_await precos.atuais(std::move(codigos));
-    } catch (const std::exception &) {
-        co_return std::nullopt;
-    }
-}
-
 bool dispara(const Alerta &a, std::optional<double> preco, std::optional<double> variacao)
 {
     switch (a.tipo) {
@@ -64,6 +54,16 @@ bool dispara(const Alerta &a, std::optional<double> preco, std::optional<double>
 }
 
 } // namespace
+
+QCoro::Task<std::optional<QHash<QString, double>>> precosAtuais(QStringList codigos)
+{
+    try {
+        const PrecosEur precos { ClienteHttp() };
+        co_return co_await precos.atuais(std::move(codigos));
+    } catch (const std::exception &) {
+        co_return std::nullopt;
+    }
+}
 
 QCoro::Task<QHash<QString, double>> variacoes24h(QStringList codigos)
 {

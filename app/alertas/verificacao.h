@@ -24,6 +24,9 @@ struct ResultadoVerificacao {
  */
 [[nodiscard]] QCoro::Task<QHash<QString, double>> variacoes24h(QStringList codigos);
 
+/** The EUR prices of these codes in one request, from a fresh price service; nothing when they could not be read. */
+[[nodiscard]] QCoro::Task<std::optional<QHash<QString, double>>> precosAtuais(QStringList codigos);
+
 /**
  * Compares every enabled alert with the market: notifies each one that is met, in order, then switches those off
  * with the moment they fired. Without enabled alerts nothing is asked of the network. Throws when the stored alerts

@@ -3,7 +3,6 @@
 #include "alertas/notificacoes.h"
 #include "alertas/repo_alertas.h"
 #include "alertas/verificacao.h"
-#include "portfolio/precos_eur.h"
 #include "util/acompanhar.h"
 #include "util/num.h"
 
@@ -19,17 +18,6 @@ QString mensagemDe(const std::exception &erro)
     if (dynamic_cast<const ErroNotificacao *>(&erro))
         return u"Não foi possível mostrar a notificação do alerta."_s;
     return QString::fromUtf8(erro.what());
-}
-
-QCoro::Task<QHash<QString, double>> precosDe(QStringList ativos)
-{
-    try {
-        const PrecosEur precos { ClienteHttp() };
-        co_return co_await precos.atuais(std::move(ativos));
-    } catch (const std::exception &) {
-        // Without prices the cards only leave out their "Agora" part.
-        co_return QHash<QString, double> {};
-    }
 }
 
 QString textoResultado(const ResultadoVerificacao &r)
@@ -78,10 +66,11 @@ void EstadoAlertas::carregar()
     for (const Alerta &a : std::as_const(m_alertas))
         ativos.append(a.ativo);
     acompanhar(
-        precosDe(ativos), this,
-        [this, pedido](QHash<QString, double> precos) {
+        precosAtuais(ativos), this,
+        [this, pedido](std::optional<QHash<QString, double>> precos) {
+            // Without prices the cards only leave out their "Agora" part.
             if (pedido == m_pedidoPrecos)
-                aplicarPrecos(std::move(precos));
+                aplicarPrecos(precos.value_or(QHash<QString, double> {}));
         },
         [](const std::exception &) {});
 }

@@ -154,6 +154,29 @@ private Q_SLOTS:
         QCOMPARE(ligados, (QList<bool> { false, true, false, false }));
     }
 
+    // The screen edits the store while a check waits for the exchange: the check marks only what fired, by id.
+    void edicaoDuranteAVerificacaoFica()
+    {
+        m_ambiente->binance.responder(
+            "GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({ { "BTCEUR", "61000" } })).comAtraso(std::chrono::milliseconds(300)));
+        guardar({ alerta(u"1"_s, u"BTC"_s, TipoAlerta::acima, 60000), alerta(u"2"_s, u"BTC"_s, TipoAlerta::abaixo, 1),
+            alerta(u"3"_s, u"BTC"_s, TipoAlerta::acima, 50000) });
+        auto verificacao = verificarAlertas();
+        RepoAlertas().definirLigado(u"2"_s, false);
+        RepoAlertas().remover(u"3"_s);
+
+        QCOMPARE(Teste::esperar(std::move(verificacao)).disparados, 2);
+
+        const QList<Alerta> depois = guardados();
+        QCOMPARE(depois.size(), 2);
+        QCOMPARE(depois.at(0).id, u"1"_s);
+        QVERIFY(!depois.at(0).ligado);
+        QVERIFY(depois.at(0).disparou);
+        QCOMPARE(depois.at(1).id, u"2"_s);
+        QVERIFY(!depois.at(1).ligado);
+        QCOMPARE(depois.at(1).disparou, std::nullopt);
+    }
+
     void variacaoPeloEuroOuPeloUsdt_data()
     {
         QTest::addColumn<Teste::RespostaFalsa>("emEur");
