@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "alertas/agendador.h"
 #include "ambiente.h"
 #include "letras_inicio.h"
 
@@ -42,6 +43,7 @@ std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &ar
 
     // The price-alert scheduler starts here, not awaited: it lives for the whole process, and its first
     // check must not hold back the first frame.
+    Agendador::iniciar();
 
     return janela;
 }

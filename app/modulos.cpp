@@ -27,6 +27,7 @@ const QHash<QString, QString> &ecrasProntos()
     static const QHash<QString, QString> ecras{
         {u"risco"_s, u"screens/RiscoScreen.qml"_s},
         {u"staking"_s, u"screens/StakingScreen.qml"_s},
+        {u"alertas"_s, u"screens/AlertasScreen.qml"_s},
         {u"dca"_s, u"screens/DcaScreen.qml"_s},
         {u"calendario"_s, u"screens/CalendarioScreen.qml"_s},
     };

@@ -1,3 +1,11 @@
+qt_target_qml_sources(app QML_FILES
+    screens/AlertasScreen.qml
+    screens/CartaoAlerta.qml
+    screens/DialogoNovoAlerta.qml)
+target_sources(app PRIVATE
+    screens/alertas.h screens/alertas.cpp
+    screens/lista_alertas.h screens/lista_alertas.cpp
+    screens/novo_alerta.h screens/novo_alerta.cpp)
 target_sources(app PRIVATE
     screens/links.h screens/links.cpp
     screens/sobre.h screens/sobre.cpp

@@ -1,58 +1,12 @@
 #include "esperar.h"
+#include "notificacoes_falsas.h"
 #include "util/notificador_freedesktop.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusContext>
-#include <QDBusMessage>
 #include <QGuiApplication>
 #include <QTest>
-#include <QVariantMap>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-const QString servico = u"org.freedesktop.Notifications"_s;
-
-/** What one Notify call carried. */
-struct Pedido {
-    QString app;
-    quint32 substitui = 0;
-    QString icone;
-    QString titulo;
-    QString corpo;
-    QStringList acoes;
-    QVariantMap dicas;
-    qint32 expira = 0;
-};
-} // namespace
-
-/** A notification server on its own bus connection: it hands out ids 41, 42… and keeps every call. */
-class ServidorNotificacoesFalso : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    QList<Pedido> pedidos;
-    bool recusar = false;
-
-public Q_SLOTS:
-    quint32 Notify(const QString &app, quint32 substitui, const QString &icone, const QString &titulo, const QString &corpo, const QStringList &acoes,
-        const QVariantMap &dicas, qint32 expira)
-    {
-        if (recusar) {
-            sendErrorReply(QDBusError::AccessDenied, u"Notificações desligadas"_s);
-            return 0;
-        }
-        pedidos.append({ app, substitui, icone, titulo, corpo, acoes, dicas, expira });
-        return substitui ? substitui : m_proximo++;
-    }
-
-private:
-    quint32 m_proximo = 41;
-};
 
 class TesteNotificadorFreedesktop : public QObject
 {
@@ -67,20 +21,10 @@ private Q_SLOTS:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
-        m_falso = std::make_unique<ServidorNotificacoesFalso>();
-        m_ligacao = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"servidor-falso"_s));
-        QVERIFY(m_ligacao->registerObject(u"/org/freedesktop/Notifications"_s, m_falso.get(), QDBusConnection::ExportAllSlots));
-        QVERIFY(m_ligacao->registerService(servico));
+        m_falso = std::make_unique<Teste::NotificacoesFalsas>();
     }
 
-    void cleanup()
-    {
-        m_ligacao->unregisterService(servico);
-        m_ligacao->unregisterObject(u"/org/freedesktop/Notifications"_s);
-        m_ligacao.reset();
-        QDBusConnection::disconnectFromBus(u"servidor-falso"_s);
-        m_falso.reset();
-    }
+    void cleanup() { m_falso.reset(); }
 
     void mostraComONomeDaApp()
     {
@@ -90,8 +34,8 @@ private Q_SLOTS:
         Teste::esperar(notificador.iniciar({ u"Outro nome"_s, u"Outro.Id"_s, QString() }));
         Teste::esperar(notificador.mostrar(7, u"Alerta: BTC"_s, u"BTC sobe acima de 60000 €. Agora: 61000 €"_s));
 
-        QCOMPARE(m_falso->pedidos.size(), 1);
-        const Pedido &pedido = m_falso->pedidos.at(0);
+        QCOMPARE(m_falso->recebidas.size(), 1);
+        const Teste::Notificacao &pedido = m_falso->recebidas.at(0);
         QCOMPARE(pedido.app, u"Quelvara"_s);
         QCOMPARE(pedido.substitui, 0u);
         QCOMPARE(pedido.icone, QString());
@@ -110,10 +54,10 @@ private Q_SLOTS:
         Teste::esperar(notificador.mostrar(8, u"Alerta: ETH"_s, u"outra"_s));
         Teste::esperar(notificador.mostrar(7, u"Alerta: BTC"_s, u"segunda"_s));
 
-        QCOMPARE(m_falso->pedidos.size(), 3);
-        QCOMPARE(m_falso->pedidos.at(0).substitui, 0u);
-        QCOMPARE(m_falso->pedidos.at(1).substitui, 0u);
-        QCOMPARE(m_falso->pedidos.at(2).substitui, 41u);
+        QCOMPARE(m_falso->recebidas.size(), 3);
+        QCOMPARE(m_falso->recebidas.at(0).substitui, 0u);
+        QCOMPARE(m_falso->recebidas.at(1).substitui, 0u);
+        QCOMPARE(m_falso->recebidas.at(2).substitui, 41u);
     }
 
     void falhaQuandoOServicoNaoAceita_data()
@@ -128,7 +72,7 @@ private Q_SLOTS:
         QFETCH(bool, haServico);
         m_falso->recusar = true;
         if (!haServico)
-            QVERIFY(m_ligacao->unregisterService(servico));
+            QVERIFY(m_falso->largarServico());
 
         NotificadorFreedesktop notificador;
         Teste::esperar(notificador.iniciar({ u"Quelvara"_s, {}, {} }));
@@ -136,8 +80,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<ServidorNotificacoesFalso> m_falso;
-    std::unique_ptr<QDBusConnection> m_ligacao;
+    std::unique_ptr<Teste::NotificacoesFalsas> m_falso;
 };
 
 QTEST_MAIN(TesteNotificadorFreedesktop)

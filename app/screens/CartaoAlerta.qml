@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quelvara
+
+// One alert: its bell, what it watches, the price now and when it last fired, its switch and its delete button.
+Cartao {
+    id: root
+
+    required property string idAlerta
+    required property string descricao
+    required property bool ligado
+    required property string subtitulo
+
+    signal ligar(bool ligado)
+    signal apagar
+
+    topPadding: 8
+    bottomPadding: 8
+
+    RowLayout {
+        width: parent.width
+        spacing: 16
+
+        Icone {
+            objectName: "sino"
+            nome: root.ligado ? "notifications_active" : "notifications_off"
+            color: root.ligado ? Tema.laranja : Tema.cinza
+        }
+        Column {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Label {
+                objectName: "descricao"
+                width: parent.width
+                text: root.descricao
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Label {
+                objectName: "subtitulo"
+                width: parent.width
+                visible: root.subtitulo.length > 0
+                text: root.subtitulo
+                color: Tema.cinza
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+            }
+        }
+        Switch {
+            id: interruptor
+
+            objectName: "interruptor"
+            checked: root.ligado
+            onToggled: {
+                root.ligar(interruptor.checked);
+                // The store decides: if the change could not be written, the switch shows what it still holds.
+                interruptor.checked = Qt.binding(() => root.ligado);
+            }
+        }
+        ToolButton {
+            id: apagar
+
+            objectName: "apagar"
+            ToolTip.visible: apagar.hovered || apagar.visualFocus
+            ToolTip.text: "Apagar"
+            onClicked: root.apagar()
+
+            contentItem: Icone {
+                nome: "delete_outline"
+                color: Tema.cinza
+            }
+        }
+    }
+}
