@@ -35,8 +35,6 @@ class TstCalendario : public QObject
     Preferencias &preferencias() { return m_falso->plataforma.preferencias; }
 
 private Q_SLOTS:
-    void initTestCase() { Teste::horaDeLisboa(); }
-
     void init()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));

@@ -43,8 +43,6 @@ class TstEstadoCalendario : public QObject
     void esperarCarga(EstadoCalendario &estado) { QTRY_VERIFY(!estado.carregando()); }
 
 private Q_SLOTS:
-    void initTestCase() { Teste::horaDeLisboa(); }
-
     void init()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));

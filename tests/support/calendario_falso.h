@@ -4,16 +4,7 @@
 #include "plataforma_teste.h"
 #include "servidor_falso.h"
 
-#include <ctime>
-
 namespace Teste {
-
-/// Local time as in Lisbon, so calendar days and both clock changes of the year read the same on any machine.
-inline void horaDeLisboa()
-{
-    qputenv("TZ", "Europe/Lisbon");
-    tzset();
-}
 
 /** The calendar's world for one test: real preferences, and the maker's site and the explorer on one fake server. */
 struct CalendarioFalso {
