@@ -27,6 +27,7 @@ constexpr qreal alturaRodape = 20;
 const QSizeF paginaA4(595.28, 841.89);
 const QColor corDestaque(0xF7, 0x93, 0x1A);
 const QColor corSuave(0x55, 0x55, 0x55);
+const QColor corLinha(0xBB, 0xBB, 0xBB);
 
 const QStringList passosFamilia {
     u"Não partilhes este documento nem as seeds com quem te contactar a oferecer ajuda ou \"serviços de recuperação\": quase sempre é burla. Nenhuma empresa séria pede a seed phrase."_s,
@@ -116,17 +117,21 @@ public:
         formato.setColumnWidthConstraints(larguras);
         formato.setHeaderRowCount(1);
         formato.setBorder(0.5);
-        formato.setBorderBrush(QColor(0xBB, 0xBB, 0xBB));
+        formato.setBorderBrush(corLinha);
         formato.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         formato.setBorderCollapse(true);
-        formato.setCellPadding(4);
         formato.setCellSpacing(0);
         QTextTable *tabela = inserirTabela(static_cast<int>(linhas.size()) + 1, static_cast<int>(cabecalho.size()), formato);
-        for (int c = 0; c < cabecalho.size(); ++c)
-            tabela->cellAt(0, c).firstCursorPosition().insertText(cabecalho[c], estilo(10, true));
-        for (int l = 0; l < linhas.size(); ++l)
-            for (int c = 0; c < cabecalho.size(); ++c)
-                tabela->cellAt(l + 1, c).firstCursorPosition().insertText(linhas[l].value(c), estilo(10));
+        for (int l = 0; l <= linhas.size(); ++l) {
+            for (int c = 0; c < cabecalho.size(); ++c) {
+                QTextTableCell celula = tabela->cellAt(l, c);
+                celula.setFormat(formatoCelula(l == 0));
+                if (l == 0)
+                    celula.firstCursorPosition().insertText(cabecalho[c], estilo(10, true));
+                else
+                    celula.firstCursorPosition().insertText(linhas[l - 1].value(c), estilo(10));
+            }
+        }
     }
 
     /** Numbered rows: the number in bold in a narrow column, its text wrapped beside it. */
@@ -153,6 +158,19 @@ public:
     [[nodiscard]] QRectF retanguloCaixa() { return m_caixa ? m_documento.documentLayout()->frameBoundingRect(m_caixa) : QRectF(); }
 
 private:
+    [[nodiscard]] static QTextTableCellFormat formatoCelula(bool cabecalho)
+    {
+        // With collapsed borders the table draws only the lines each cell asks for.
+        QTextTableCellFormat formato;
+        formato.setBorder(0.5);
+        formato.setBorderBrush(corLinha);
+        formato.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        formato.setPadding(4);
+        if (cabecalho)
+            formato.setBackground(QColor(0xF2, 0xF2, 0xF2));
+        return formato;
+    }
+
     [[nodiscard]] QFont letra(int tamanho, bool negrito = false) const
     {
         // Pixel sizes, since a point of the layout is a point of the page.
