@@ -28,6 +28,8 @@ const QHash<QString, QString> &ecrasProntos()
         {u"risco"_s, u"screens/RiscoScreen.qml"_s},
         {u"staking"_s, u"screens/StakingScreen.qml"_s},
         {u"dca"_s, u"screens/DcaScreen.qml"_s},
+        {u"seguranca"_s, u"screens/SegurancaScreen.qml"_s},
+        {u"heranca"_s, u"screens/HerancaScreen.qml"_s},
     };
     return ecras;
 }
