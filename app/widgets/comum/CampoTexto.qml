@@ -38,6 +38,9 @@ Column {
         wrapMode: TextEdit.Wrap
         implicitHeight: Math.max(area.contentHeight, root.linhas * area.font.pixelSize * 1.25) + area.topPadding + area.bottomPadding
         onTextChanged: if (area.activeFocus) root.editado(area.text)
+        // Tab moves between fields, as in every other form, instead of typing a tab.
+        Keys.onTabPressed: area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        Keys.onBacktabPressed: area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
         Keys.onReturnPressed: event => {
             event.accepted = root.linhas === 1;
             if (event.accepted)
