@@ -42,6 +42,7 @@ Column {
                     wrapMode: Text.Wrap
                 }
                 Label {
+                    objectName: "subtitulo"
                     width: parent.width
                     visible: root.subtitulo.length > 0
                     text: root.subtitulo
