@@ -134,6 +134,16 @@ public:
         }
     }
 
+    /** A heading and its table, or the line that says the list is empty. */
+    void seccaoTabela(const QString &cabeca, const QString &vazia, const QStringList &cabecalho, const QList<QStringList> &linhas, const QList<qreal> &proporcoes)
+    {
+        titulo(cabeca);
+        if (linhas.isEmpty())
+            paragrafo(vazia, estilo(10));
+        else
+            tabela(cabecalho, linhas, proporcoes);
+    }
+
     /** Numbered rows: the number in bold in a narrow column, its text wrapped beside it. */
     void passos(const QStringList &textos)
     {
@@ -214,25 +224,15 @@ void compor(Composicao &c, const PlanoHeranca &plano)
     c.paragrafo(titular + u"Atualizado em "_s + dataPdf(data), c.estilo(10, false, corSuave), 4);
     c.caixa(u"Este documento NÃO contém seeds, chaves privadas nem passwords. Indica apenas onde estão os ativos, onde está guardado o acesso e quem pode ajudar."_s);
 
-    c.titulo(u"1. Onde estão os ativos"_s);
-    if (plano.ativos.isEmpty()) {
-        c.paragrafo(u"(nenhum indicado)"_s, c.estilo(10));
-    } else {
-        QList<QStringList> linhas;
-        for (const auto &a : plano.ativos)
-            linhas.append({ a.tipo, a.onde, a.comoAceder, a.notas });
-        c.tabela({ u"Tipo"_s, u"Onde"_s, u"Como chegar ao acesso"_s, u"Notas"_s }, linhas, { 1.2, 1.3, 2.5, 1.5 });
-    }
-
-    c.titulo(u"2. Pessoas de confiança"_s);
-    if (plano.pessoas.isEmpty()) {
-        c.paragrafo(u"(nenhuma indicada)"_s, c.estilo(10));
-    } else {
-        QList<QStringList> linhas;
-        for (const auto &p : plano.pessoas)
-            linhas.append({ p.nome, p.contacto, p.papel });
-        c.tabela({ u"Nome"_s, u"Contacto"_s, u"Como pode ajudar"_s }, linhas, { 1, 1, 1 });
-    }
+    QList<QStringList> ativos;
+    for (const auto &a : plano.ativos)
+        ativos.append({ a.tipo, a.onde, a.comoAceder, a.notas });
+    c.seccaoTabela(u"1. Onde estão os ativos"_s, u"(nenhum indicado)"_s, { u"Tipo"_s, u"Onde"_s, u"Como chegar ao acesso"_s, u"Notas"_s }, ativos,
+        { 1.2, 1.3, 2.5, 1.5 });
+    QList<QStringList> pessoas;
+    for (const auto &p : plano.pessoas)
+        pessoas.append({ p.nome, p.contacto, p.papel });
+    c.seccaoTabela(u"2. Pessoas de confiança"_s, u"(nenhuma indicada)"_s, { u"Nome"_s, u"Contacto"_s, u"Como pode ajudar"_s }, pessoas, { 1, 1, 1 });
 
     const QString mensagem = plano.mensagem.trimmed();
     if (!mensagem.isEmpty()) {

@@ -24,6 +24,25 @@ namespace
     return preenchidos.join(separador);
 }
 
+/** Puts `registo` in place of the one at `indice`, or after the last when `indice` names none (a new record). */
+template<typename T>
+void substituirOuAcrescentar(QList<T> &lista, int indice, T registo)
+{
+    if (indice >= 0 && indice < lista.size())
+        lista[indice] = std::move(registo);
+    else
+        lista.append(std::move(registo));
+}
+
+template<typename T>
+[[nodiscard]] bool removerEm(QList<T> &lista, int indice)
+{
+    if (indice < 0 || indice >= lista.size())
+        return false;
+    lista.removeAt(indice);
+    return true;
+}
+
 [[nodiscard]] QCoro::Task<PlanoHeranca> guardarPlano(PlanoHeranca plano)
 {
     co_await plano.guardar();
@@ -95,26 +114,20 @@ FichaPlano EstadoHeranca::fichaAtivo(int indice) const
 
 void EstadoHeranca::aplicarAtivo(int indice, const QString &tipoEscolhido, const QString &onde, const QString &comoAceder, const QString &notas)
 {
-    const bool existe = indice >= 0 && indice < m_plano.ativos.size();
-    AtivoHeranca ativo = existe ? m_plano.ativos[indice] : AtivoHeranca {};
+    AtivoHeranca ativo = m_plano.ativos.value(indice);
     if (!tipoEscolhido.isEmpty())
         ativo.tipo = tipoEscolhido;
     ativo.onde = onde.trimmed();
     ativo.comoAceder = comoAceder.trimmed();
     ativo.notas = notas.trimmed();
-    if (existe)
-        m_plano.ativos[indice] = ativo;
-    else
-        m_plano.ativos.append(ativo);
+    substituirOuAcrescentar(m_plano.ativos, indice, std::move(ativo));
     Q_EMIT planoAlterado();
 }
 
 void EstadoHeranca::removerAtivo(int indice)
 {
-    if (indice < 0 || indice >= m_plano.ativos.size())
-        return;
-    m_plano.ativos.removeAt(indice);
-    Q_EMIT planoAlterado();
+    if (removerEm(m_plano.ativos, indice))
+        Q_EMIT planoAlterado();
 }
 
 FichaPlano EstadoHeranca::fichaPessoa(int indice) const
@@ -127,20 +140,14 @@ FichaPlano EstadoHeranca::fichaPessoa(int indice) const
 
 void EstadoHeranca::aplicarPessoa(int indice, const QString &nome, const QString &contacto, const QString &papel)
 {
-    const PessoaConfianca pessoa { nome.trimmed(), contacto.trimmed(), papel.trimmed() };
-    if (indice >= 0 && indice < m_plano.pessoas.size())
-        m_plano.pessoas[indice] = pessoa;
-    else
-        m_plano.pessoas.append(pessoa);
+    substituirOuAcrescentar(m_plano.pessoas, indice, PessoaConfianca { nome.trimmed(), contacto.trimmed(), papel.trimmed() });
     Q_EMIT planoAlterado();
 }
 
 void EstadoHeranca::removerPessoa(int indice)
 {
-    if (indice < 0 || indice >= m_plano.pessoas.size())
-        return;
-    m_plano.pessoas.removeAt(indice);
-    Q_EMIT planoAlterado();
+    if (removerEm(m_plano.pessoas, indice))
+        Q_EMIT planoAlterado();
 }
 
 bool EstadoHeranca::semSegredos()
