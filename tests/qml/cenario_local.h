@@ -6,7 +6,7 @@
 
 /**
  * What the device keeps for the screens under test: the preferences store in a throw-away folder, and save dialogs
- * that answer with the path a test queued. Each test starts from repor().
+ * that answer with the path a test queued. Cenario.repor() starts each test from empty ones.
  */
 class CenarioLocal : public QObject
 {

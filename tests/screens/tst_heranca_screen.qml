@@ -18,10 +18,6 @@ CasoEcra {
         }
     }
 
-    function preparar() {
-        CenarioLocal.repor();
-    }
-
     function abrir() {
         const e = createTemporaryObject(ecra, caso);
         tryVerify(() => findChild(e, "plano").visible);

@@ -19,10 +19,6 @@ CasoEcra {
         }
     }
 
-    function preparar() {
-        CenarioLocal.repor();
-    }
-
     function subtitulo(grupo) {
         return findChild(findChild(grupo, "cabecalho"), "subtitulo");
     }
