@@ -194,7 +194,7 @@ Ecra {
             enabled: estado.carregado
             contentItem: Icone {
                 nome: "save"
-                color: guardar.enabled ? Tema.texto : Tema.cinza
+                color: guardar.enabled ? Tema.texto : guardar.Material.hintTextColor
             }
             ToolTip.visible: guardar.hovered || guardar.visualFocus
             ToolTip.text: "Guardar"
