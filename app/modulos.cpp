@@ -30,6 +30,8 @@ const QHash<QString, QString> &ecrasProntos()
         {u"alertas"_s, u"screens/AlertasScreen.qml"_s},
         {u"dca"_s, u"screens/DcaScreen.qml"_s},
         {u"calendario"_s, u"screens/CalendarioScreen.qml"_s},
+        {u"seguranca"_s, u"screens/SegurancaScreen.qml"_s},
+        {u"heranca"_s, u"screens/HerancaScreen.qml"_s},
     };
     return ecras;
 }

@@ -4,3 +4,12 @@ target_sources(app PRIVATE
     data/precos.h data/precos.cpp
     data/calendario.h data/calendario.cpp
 )
+target_sources(app PRIVATE
+    data/heranca.h data/heranca.cpp
+    data/heranca_segredos.h data/heranca_segredos.cpp
+    data/heranca_pdf.h data/heranca_pdf.cpp
+    data/heranca_pdf_metadados.h data/heranca_pdf_metadados.cpp
+    data/seguranca_itens.h data/seguranca_itens.cpp
+)
+# The recovery-phrase word lists the secret check knows, compiled into the library.
+qt_add_resources(app palavras_seed PREFIX / FILES assets/data/bip39-english.txt assets/data/bip39-portuguese.txt)

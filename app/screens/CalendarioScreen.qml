@@ -194,6 +194,8 @@ Ecra {
                 objectName: "tituloEvento"
                 width: parent.width
                 rotulo: "Título (ex.: unlock de XYZ)"
+                corFundo: Tema.cartao
+                onConfirmado: novo.accept()
             }
             CampoTexto {
                 id: nota
@@ -201,6 +203,8 @@ Ecra {
                 objectName: "notaEvento"
                 width: parent.width
                 rotulo: "Nota (opcional)"
+                corFundo: Tema.cartao
+                onConfirmado: novo.accept()
             }
             Button {
                 objectName: "momento"

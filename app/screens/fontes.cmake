@@ -31,3 +31,7 @@ target_sources(app PRIVATE
     screens/staking.h screens/staking.cpp
     screens/dca.h screens/dca.cpp
     screens/calendario.h screens/calendario.cpp)
+qt_target_qml_sources(app QML_FILES screens/HerancaScreen.qml screens/SegurancaScreen.qml)
+target_sources(app PRIVATE
+    screens/heranca.h screens/heranca.cpp
+    screens/seguranca.h screens/seguranca.cpp)

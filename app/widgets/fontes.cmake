@@ -22,4 +22,5 @@ qt_target_qml_sources(app QML_FILES
     widgets/comum/Mostrador.qml
     widgets/comum/CampoEscolha.qml
     widgets/comum/Dialogo.qml
+    widgets/comum/CampoTexto.qml
 )

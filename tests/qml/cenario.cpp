@@ -1,6 +1,7 @@
 #include "cenario.h"
 
 #include "abridor_gravador.h"
+#include "cenario_local.h"
 #include "pacote_atrasado.h"
 #include "util/plataforma.h"
 
@@ -28,6 +29,7 @@ void Cenario::instalar()
 
 void Cenario::repor()
 {
+    CenarioLocal::repor();
     servicos().links = {};
     servicos().pacote.atraso = {};
 }

@@ -10,6 +10,8 @@ Column {
 
     required property string titulo
     property string subtitulo
+    property color corSubtitulo: Tema.cinza
+    property bool tituloNegrito: false
     property string icone
     property bool aberta: false
     default property alias conteudo: corpo.data
@@ -36,13 +38,15 @@ Column {
                     width: parent.width
                     text: root.titulo
                     font.pixelSize: 16
+                    font.bold: root.tituloNegrito
                     wrapMode: Text.Wrap
                 }
                 Label {
+                    objectName: "subtitulo"
                     width: parent.width
                     visible: root.subtitulo.length > 0
                     text: root.subtitulo
-                    color: Tema.cinza
+                    color: root.corSubtitulo
                     font.pixelSize: 12
                     wrapMode: Text.Wrap
                 }
