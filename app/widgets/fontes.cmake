@@ -22,5 +22,4 @@ qt_target_qml_sources(app QML_FILES
     widgets/comum/Mostrador.qml
     widgets/comum/CampoEscolha.qml
     widgets/comum/Dialogo.qml
-    widgets/comum/CampoTexto.qml
 )

@@ -1,6 +1,7 @@
 #include "cenario_alertas.h"
 
 #include "ambiente_alertas.h"
+#include "util/plataforma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,8 @@ Teste::AmbienteAlertas &ambiente()
 void CenarioAlertas::servir()
 {
     Teste::AmbienteAlertas &a = ambiente();
+    // Each test's Cenario.repor() installs fresh preferences of its own; the alerts screen reads these.
+    ::plataforma().preferencias = &a.plataforma.preferencias;
     a.binance.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({ { "BTCEUR", "61000" }, { "SOLEUR", "150" } })));
     a.plataforma.preferencias.remover(chave);
     a.notificacoes.recebidas.clear();
