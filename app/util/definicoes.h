@@ -18,6 +18,21 @@ enum class Definicao {
     ConviteDiscord, ///< invite to the maker's chat community
     PrivacidadeQuelvara, ///< the maker's privacy page for this product
     EmailSuporte, ///< support e-mail address (no mailto:)
+    SolanaRpc, ///< Solana mainnet JSON-RPC endpoints, tried in order (separated by spaces)
+    RugCheckApi, ///< RugCheck's public API
+    DexScreenerApi, ///< DexScreener's public API
+    DexScreenerSite, ///< DexScreener's website domain, as it appears in pasted links
+    GoPlusApi, ///< GoPlus token-security API
+    SimuladorApi, ///< the honeypot-simulation API
+    NomeLancador, ///< display name of the Solana launchpad RugCheck calls "pump_fun"
+    NomeSimulador, ///< display name of the honeypot-simulation service
+    ExploradorEthereum, ///< block-explorer website domains, as they appear in pasted links
+    ExploradorBsc,
+    ExploradorBase,
+    ExploradorArbitrum,
+    ExploradorPolygon,
+    ExploradorAvalanche,
+    ExploradorAvalanche2,
     Quantas
 };
 
