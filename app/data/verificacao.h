@@ -21,7 +21,7 @@ class Verificacao
     QML_VALUE_TYPE(verificacao)
     Q_PROPERTY(QString titulo MEMBER titulo CONSTANT)
     Q_PROPERTY(QString detalhe MEMBER detalhe CONSTANT)
-    Q_PROPERTY(QColor cor READ cor CONSTANT)
+    Q_PROPERTY(QString cor READ cor CONSTANT)
     Q_PROPERTY(QString icone READ icone CONSTANT)
 
 public:
@@ -29,7 +29,8 @@ public:
     Nivel nivel = Nivel::desconhecido;
     QString detalhe;
 
-    [[nodiscard]] QColor cor() const { return corNivel(nivel); }
+    /** The level's colour as "#AARRGGBB", which QML takes for a colour. */
+    [[nodiscard]] QString cor() const { return corNivel(nivel).name(QColor::HexArgb); }
     [[nodiscard]] QString icone() const { return iconeNivel(nivel); }
     friend bool operator==(const Verificacao &, const Verificacao &) = default;
 };
