@@ -22,7 +22,7 @@ const QString tokenDoPar = u"TrnnxPQvYkMtakCYGToFHs1uYMqumpWeE93W9fFpump"_s;
 
 QByteArray fixture(const QString &nome)
 {
-    return Teste::lerDadosEm(QStringLiteral(QUELVARA_PASTA_TESTE "/../data/rug"), nome);
+    return Teste::lerDados(u"rug/"_s + nome);
 }
 
 QByteArray parNomeado(const QString &rede, const QString &base, const QString &nome)
