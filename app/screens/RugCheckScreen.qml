@@ -8,6 +8,8 @@ Ecra {
     id: root
 
     titulo: "Rug Check"
+    // The user comes to paste: the field is ready for it.
+    StackView.onActivated: campoEndereco.campo.forceActiveFocus()
 
     EstadoRugCheck {
         id: estado
@@ -35,6 +37,8 @@ Ecra {
                 wrapMode: Text.Wrap
             }
             CampoNum {
+                id: campoEndereco
+
                 objectName: "endereco"
                 width: parent.width
                 rotulo: "Endereço ou link do token"
