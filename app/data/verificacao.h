@@ -9,6 +9,23 @@
 /** How one check, or a whole verdict, reads. Only equality means anything: there is no order between the levels. */
 enum class Nivel { ok, atencao, perigo, desconhecido };
 
+/** The value that goes with the level, one given for each. */
+template<typename T>
+[[nodiscard]] T porNivel(Nivel nivel, T ok, T atencao, T perigo, T desconhecido)
+{
+    switch (nivel) {
+    case Nivel::ok:
+        return ok;
+    case Nivel::atencao:
+        return atencao;
+    case Nivel::perigo:
+        return perigo;
+    case Nivel::desconhecido:
+        break;
+    }
+    return desconhecido;
+}
+
 /** The colour a level is drawn in, on every safety screen. */
 [[nodiscard]] QColor corNivel(Nivel nivel);
 /** The Material Icons glyph of a level on the rug-check screen. */

@@ -104,17 +104,8 @@ QString EstadoRugCheck::fundoVeredicto() const
 
 QString EstadoRugCheck::textoVeredicto() const
 {
-    switch (veredicto()) {
-    case Nivel::ok:
-        return u"Sem sinais de alerta nas verificações feitas"_s;
-    case Nivel::atencao:
-        return u"Atenção: há pontos a ter em conta"_s;
-    case Nivel::perigo:
-        return u"Risco elevado"_s;
-    case Nivel::desconhecido:
-        break;
-    }
-    return u"Dados insuficientes para avaliar"_s;
+    return porNivel(veredicto(), u"Sem sinais de alerta nas verificações feitas"_s, u"Atenção: há pontos a ter em conta"_s, u"Risco elevado"_s,
+                    u"Dados insuficientes para avaliar"_s);
 }
 
 QString EstadoRugCheck::introducao()

@@ -8,17 +8,7 @@ namespace Teste {
 
 inline QString nomeNivel(Nivel n)
 {
-    switch (n) {
-    case Nivel::ok:
-        return QStringLiteral("ok");
-    case Nivel::atencao:
-        return QStringLiteral("atencao");
-    case Nivel::perigo:
-        return QStringLiteral("perigo");
-    case Nivel::desconhecido:
-        break;
-    }
-    return QStringLiteral("desconhecido");
+    return porNivel(n, QStringLiteral("ok"), QStringLiteral("atencao"), QStringLiteral("perigo"), QStringLiteral("desconhecido"));
 }
 
 /// Each check as "titulo | nivel | detalhe", so that a failed comparison shows the texts.
