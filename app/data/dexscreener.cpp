@@ -39,7 +39,9 @@ std::optional<QString> enderecoBase(const Json &par)
 std::optional<QString> nomeLimpo(const Json *valor)
 {
     const auto lido = texto(valor);
-    return lido ? std::optional(lido->trimmed()) : std::nullopt;
+    if (!lido || lido->trimmed().isEmpty())
+        return std::nullopt;
+    return lido->trimmed();
 }
 
 QUrl urlParesDoToken(const QString &endereco)

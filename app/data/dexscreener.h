@@ -22,7 +22,7 @@ struct ParesNaRede {
 /** The address of a pair's base token, as text; throws Externo::FormaInesperada. */
 [[nodiscard]] std::optional<QString> enderecoBase(const Externo::Json &par);
 
-/** A token or pair name without the trailing spaces some answers carry ("JOJO "); throws Externo::FormaInesperada. */
+/** A token name without the trailing spaces some answers carry ("JOJO "), nothing when blank; throws Externo::FormaInesperada. */
 [[nodiscard]] std::optional<QString> nomeLimpo(const Externo::Json *valor);
 
 /** DexScreener's pairs of a token, any chain. */

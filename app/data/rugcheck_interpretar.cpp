@@ -79,8 +79,11 @@ void aplicarPares(const QString &corpo, const QString &mint, DadosToken &dados)
         const Json &primeiro = *solana->pares.first();
         if (enderecoBase(primeiro) == mint) {
             const Json *base = em(primeiro, {"baseToken"});
-            d.nome = nomeLimpo(em(base, {"name"}));
-            d.simbolo = nomeLimpo(em(base, {"symbol"}));
+            // The pairs' names win over the report's, whichever answered first.
+            if (auto nome = nomeLimpo(em(base, {"name"})))
+                d.nome = std::move(nome);
+            if (auto simbolo = nomeLimpo(em(base, {"symbol"})))
+                d.simbolo = std::move(simbolo);
         }
     });
 }
