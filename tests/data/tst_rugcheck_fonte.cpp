@@ -195,6 +195,13 @@ private Q_SLOTS:
         QCOMPARE(falhaHttp, u"HTTP 503"_s);
     }
 
+    void corpoEnormeNaoSeLe()
+    {
+        const QString enorme = u"{\"pairs\":[],\"x\":\""_s + QString(9 * 1024 * 1024, u'a') + u"\"}"_s;
+        QVERIFY(!Externo::objeto(enorme));
+        QVERIFY(Externo::objeto(u"{\"pairs\":[]}"_s));
+    }
+
     void enderecoNaoMudaOPedido()
     {
         const QString estranho = u"a/b?c=1#d"_s;

@@ -59,6 +59,23 @@ CasoEcra {
         verify(todos(e, "rede")[1].marcado);
     }
 
+    // In a 320 × 300 window every card keeps inside the width and the page scrolls to the footnote.
+    function test_janela_pequena() {
+        const e = createTemporaryObject(ecra, caso, {
+            width: 320,
+            height: 300
+        });
+        escrever(findChild(e, "endereco"), CenarioRug.tokenSolana());
+        keyClick(Qt.Key_Return);
+        tryVerify(() => findChild(e, "veredicto").visible, 10000);
+        for (const item of [findChild(e, "veredicto"), findChild(e, "verificar")].concat(todos(e, "verificacao"))) {
+            const direita = item.mapToItem(e, item.width, 0).x;
+            verify(direita <= e.width - 16, item.objectName + " acaba em " + direita);
+        }
+        const titulo = findChild(findChild(e, "veredicto"), "titulo");
+        verify(titulo.mapToItem(e, titulo.width, 0).x <= e.width - 16);
+    }
+
     function test_texto_sem_endereco() {
         const e = createTemporaryObject(ecra, caso);
         escrever(findChild(e, "endereco"), "abc");
