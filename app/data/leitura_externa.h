@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 // Answers of outside services are untrusted: their readers take only the shapes they expect and treat anything else
 // as no answer at all, and every outside text that goes back into a request is percent-encoded first.
@@ -41,10 +42,6 @@ struct FormaInesperada {
 
 /** One path segment or query value, with every character outside the unreserved set percent-encoded. */
 [[nodiscard]] QString codificado(QStringView parte);
-
-} // namespace Externo
-
-namespace Externo {
 
 /**
  * Lets `ler` fill a copy of `dados` and keeps the copy only when the whole answer had the expected shape, so a
