@@ -32,6 +32,7 @@ const QHash<QString, QString> &ecrasProntos()
         {u"calendario"_s, u"screens/CalendarioScreen.qml"_s},
         {u"seguranca"_s, u"screens/SegurancaScreen.qml"_s},
         {u"heranca"_s, u"screens/HerancaScreen.qml"_s},
+        {u"rugcheck"_s, u"screens/RugCheckScreen.qml"_s},
     };
     return ecras;
 }

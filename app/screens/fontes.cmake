@@ -24,13 +24,15 @@ qt_target_qml_sources(app QML_FILES
     screens/RiscoScreen.qml
     screens/StakingScreen.qml
     screens/DcaScreen.qml
-    screens/CalendarioScreen.qml)
+    screens/CalendarioScreen.qml
+    screens/RugCheckScreen.qml)
 target_sources(app PRIVATE
     screens/cartao.h
     screens/risco.h screens/risco.cpp
     screens/staking.h screens/staking.cpp
     screens/dca.h screens/dca.cpp
-    screens/calendario.h screens/calendario.cpp)
+    screens/calendario.h screens/calendario.cpp
+    screens/rugcheck.h screens/rugcheck.cpp)
 qt_target_qml_sources(app QML_FILES screens/HerancaScreen.qml screens/SegurancaScreen.qml)
 target_sources(app PRIVATE
     screens/heranca.h screens/heranca.cpp

@@ -28,6 +28,21 @@ constexpr std::array<Linha, static_cast<std::size_t>(Definicao::Quantas)> tabela
     {Definicao::EmailSuporte, u"email_suporte", u"suporte@brisolt.pt"},
     {Definicao::ExploradorBitcoin, u"explorador_bitcoin", u"https://mempool.space"},
     {Definicao::ExploradorBitcoinNome, u"explorador_bitcoin_nome", u"mempool.space"},
+    {Definicao::SolanaRpc, u"solana_rpc", u"https://api.mainnet-beta.solana.com"},
+    {Definicao::RugCheckApi, u"rugcheck_api", u"https://api.rugcheck.xyz"},
+    {Definicao::DexScreenerApi, u"dexscreener_api", u"https://api.dexscreener.com"},
+    {Definicao::DexScreenerSite, u"dexscreener_site", u"dexscreener.com"},
+    {Definicao::GoPlusApi, u"goplus_api", u"https://api.gopluslabs.io"},
+    {Definicao::SimuladorApi, u"simulador_api", u"https://api.honeypot.is"},
+    {Definicao::NomeLancador, u"nome_lancador", u"pump.fun"},
+    {Definicao::NomeSimulador, u"nome_simulador", u"honeypot.is"},
+    {Definicao::ExploradorEthereum, u"explorador_ethereum", u"etherscan.io"},
+    {Definicao::ExploradorBsc, u"explorador_bsc", u"bscscan.com"},
+    {Definicao::ExploradorBase, u"explorador_base", u"basescan.org"},
+    {Definicao::ExploradorArbitrum, u"explorador_arbitrum", u"arbiscan.io"},
+    {Definicao::ExploradorPolygon, u"explorador_polygon", u"polygonscan.com"},
+    {Definicao::ExploradorAvalanche, u"explorador_avalanche", u"snowtrace.io"},
+    {Definicao::ExploradorAvalanche2, u"explorador_avalanche_2", u"snowscan.xyz"},
 }};
 
 constexpr bool tabelaCompleta()

@@ -20,6 +20,21 @@ enum class Definicao {
     EmailSuporte, ///< support e-mail address (no mailto:)
     ExploradorBitcoin, ///< public Bitcoin mempool explorer: its home page and its API (scheme and host)
     ExploradorBitcoinNome, ///< that explorer's name, as the screens credit it
+    SolanaRpc, ///< Solana mainnet JSON-RPC endpoints, tried in order (separated by spaces)
+    RugCheckApi, ///< RugCheck's public API
+    DexScreenerApi, ///< DexScreener's public API
+    DexScreenerSite, ///< DexScreener's website domain, as it appears in pasted links
+    GoPlusApi, ///< GoPlus token-security API
+    SimuladorApi, ///< the honeypot-simulation API
+    NomeLancador, ///< display name of the Solana launchpad RugCheck calls "pump_fun"
+    NomeSimulador, ///< display name of the honeypot-simulation service
+    ExploradorEthereum, ///< block-explorer website domains, as they appear in pasted links
+    ExploradorBsc,
+    ExploradorBase,
+    ExploradorArbitrum,
+    ExploradorPolygon,
+    ExploradorAvalanche,
+    ExploradorAvalanche2,
     Quantas
 };
 

@@ -12,11 +12,17 @@ Column {
     required property string rotulo
     property string sufixo
     property string ajuda
+    // A button at the field's end, shown when it has an icon (e.g. paste), with its tooltip.
+    property string acao
+    property string dicaAcao
     property alias texto: campo.text
     readonly property alias campo: campo
 
     // Every edit by the user, with the new text.
     signal editado(string texto)
+    signal acionada
+    // Enter or Return in the field.
+    signal confirmado
 
     bottomPadding: 12
     spacing: 4
@@ -41,9 +47,10 @@ Column {
         topPadding: 18
         bottomPadding: 10
         leftPadding: 12
-        rightPadding: 12 + (sufixoTexto.visible ? sufixoTexto.implicitWidth + 8 : 0)
+        rightPadding: 12 + (sufixoTexto.visible ? sufixoTexto.implicitWidth + 8 : 0) + (botaoAcao.visible ? botaoAcao.width : 0)
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         onTextEdited: root.editado(campo.text)
+        onAccepted: root.confirmado()
 
         background: Shape {
             implicitHeight: 40
@@ -131,6 +138,26 @@ Column {
             text: root.sufixo
             color: campo.Material.hintTextColor
             font: campo.font
+        }
+
+        ToolButton {
+            id: botaoAcao
+
+            objectName: "acao"
+            visible: root.acao.length > 0
+            anchors.right: parent.right
+            y: campo.topInset + (campo.alturaContorno - botaoAcao.height) / 2
+            width: 40
+            height: 40
+            focusPolicy: Qt.StrongFocus
+            ToolTip.visible: botaoAcao.hovered && root.dicaAcao.length > 0
+            ToolTip.text: root.dicaAcao
+            contentItem: Icone {
+                nome: root.acao
+                tamanho: 20
+                color: campo.Material.hintTextColor
+            }
+            onClicked: root.acionada()
         }
     }
 

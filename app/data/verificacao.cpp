@@ -1,0 +1,25 @@
+#include "data/verificacao.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+QColor corNivel(Nivel nivel)
+{
+    return QColor::fromRgba(porNivel<QRgb>(nivel, 0xFF69F0AE, 0xFFFFC107, 0xFFFF5252, 0xFFB5B5BD));
+}
+
+QString iconeNivel(Nivel nivel)
+{
+    return porNivel(nivel, u"check_circle"_s, u"warning"_s, u"cancel"_s, u"help_outline"_s);
+}
+
+Nivel semaforo(const QList<Verificacao> &verificacoes)
+{
+    const auto com = [&](Nivel nivel) { return std::ranges::count(verificacoes, nivel, &Verificacao::nivel); };
+    if (com(Nivel::perigo) > 0)
+        return Nivel::perigo;
+    if (com(Nivel::atencao) > 0)
+        return Nivel::atencao;
+    return com(Nivel::ok) > 2 ? Nivel::ok : Nivel::desconhecido;
+}
