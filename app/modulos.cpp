@@ -28,6 +28,7 @@ const QHash<QString, QString> &ecrasProntos()
         {u"risco"_s, u"screens/RiscoScreen.qml"_s},
         {u"staking"_s, u"screens/StakingScreen.qml"_s},
         {u"dca"_s, u"screens/DcaScreen.qml"_s},
+        {u"taxas"_s, u"screens/TaxasScreen.qml"_s},
     };
     return ecras;
 }

@@ -15,9 +15,11 @@ qt_target_qml_sources(app QML_FILES
     screens/LicencasScreen.qml
     screens/RiscoScreen.qml
     screens/StakingScreen.qml
-    screens/DcaScreen.qml)
+    screens/DcaScreen.qml
+    screens/TaxasScreen.qml)
 target_sources(app PRIVATE
     screens/cartao.h
     screens/risco.h screens/risco.cpp
     screens/staking.h screens/staking.cpp
-    screens/dca.h screens/dca.cpp)
+    screens/dca.h screens/dca.cpp
+    screens/taxas.h screens/taxas.cpp)

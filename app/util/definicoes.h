@@ -18,6 +18,24 @@ enum class Definicao {
     ConviteDiscord, ///< invite to the maker's chat community
     PrivacidadeQuelvara, ///< the maker's privacy page for this product
     EmailSuporte, ///< support e-mail address (no mailto:)
+    TaxasBtc, ///< Bitcoin mempool explorer whose recommended fees are read (scheme and host)
+    TaxasBtcNome, ///< that explorer's name as the fees screen credits it
+    TaxasEth, ///< Ethereum JSON-RPC node
+    TaxasEthReserva, ///< second Ethereum node, asked when the first fails
+    TaxasArb, ///< Arbitrum One JSON-RPC node
+    TaxasBase, ///< Base JSON-RPC node
+    TaxasOp, ///< Optimism JSON-RPC node
+    TaxasPol, ///< Polygon JSON-RPC node
+    TaxasPolReserva, ///< second Polygon node
+    TaxasBsc, ///< BNB Chain JSON-RPC node
+    TaxasAvaxc, ///< Avalanche C-Chain JSON-RPC endpoint
+    TaxasAvaxcReserva, ///< second C-Chain node
+    TaxasAvaxp, ///< Avalanche Glacier: the latest P-Chain transactions
+    TaxasXrp, ///< XRP Ledger JSON-RPC server
+    TaxasXrpReserva, ///< second XRPL server
+    TaxasXlm, ///< Stellar Horizon's fee statistics
+    TaxasAda, ///< Koios: Cardano's current protocol parameters
+    TaxasSol, ///< Solana mainnet JSON-RPC endpoint
     Quantas
 };
 

@@ -126,18 +126,24 @@ QUrl ServidorFalso::url(QStringView caminhoEConsulta) const
 
 void ServidorFalso::responder(QByteArray metodo, QString caminho, RespostaFalsa resposta)
 {
-    guardarRota({std::move(metodo), std::move(caminho), std::nullopt, std::move(resposta)});
+    guardarRota({std::move(metodo), std::move(caminho), std::nullopt, std::move(resposta), {}});
 }
 
 void ServidorFalso::responder(QByteArray metodo, QString caminho, QString consulta, RespostaFalsa resposta)
 {
-    guardarRota({std::move(metodo), std::move(caminho), itensDe(QUrlQuery(consulta)), std::move(resposta)});
+    guardarRota({std::move(metodo), std::move(caminho), itensDe(QUrlQuery(consulta)), std::move(resposta), {}});
+}
+
+void ServidorFalso::responderSeCorpoTiver(QByteArray metodo, QString caminho, QByteArray trecho, RespostaFalsa resposta)
+{
+    guardarRota({std::move(metodo), std::move(caminho), std::nullopt, std::move(resposta), std::move(trecho)});
 }
 
 void ServidorFalso::guardarRota(Rota rota)
 {
     for (Rota &existente : m_rotas) {
-        if (existente.metodo == rota.metodo && existente.caminho == rota.caminho && existente.consulta == rota.consulta) {
+        if (existente.metodo == rota.metodo && existente.caminho == rota.caminho && existente.consulta == rota.consulta
+            && existente.trechoCorpo == rota.trechoCorpo) {
             existente = std::move(rota);
             return;
         }
@@ -148,8 +154,11 @@ void ServidorFalso::guardarRota(Rota rota)
 const ServidorFalso::Rota *ServidorFalso::rotaPara(const PedidoRecebido &pedido) const
 {
     const Rota *qualquerConsulta = nullptr;
+    for (const Rota &rota : m_rotas)
+        if (!rota.trechoCorpo.isEmpty() && rota.metodo == pedido.metodo && rota.caminho == pedido.caminho && pedido.corpo.contains(rota.trechoCorpo))
+            return &rota;
     for (const Rota &rota : m_rotas) {
-        if (rota.metodo != pedido.metodo || rota.caminho != pedido.caminho)
+        if (rota.metodo != pedido.metodo || rota.caminho != pedido.caminho || !rota.trechoCorpo.isEmpty())
             continue;
         if (rota.consulta == pedido.consulta)
             return &rota;

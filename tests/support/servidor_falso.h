@@ -71,6 +71,8 @@ public:
     void responder(QByteArray metodo, QString caminho, RespostaFalsa resposta);
     /// Answers `metodo caminho?consulta` (consulta as "a=1&b=2") only.
     void responder(QByteArray metodo, QString caminho, QString consulta, RespostaFalsa resposta);
+    /// Answers `metodo caminho` only when the body holds `trecho` (a JSON-RPC method, say); it wins over the others.
+    void responderSeCorpoTiver(QByteArray metodo, QString caminho, QByteArray trecho, RespostaFalsa resposta);
 
     [[nodiscard]] const QList<PedidoRecebido> &pedidos() const { return m_pedidos; }
     void esquecerPedidos() { m_pedidos.clear(); }
@@ -81,6 +83,7 @@ private:
         QString caminho;
         std::optional<QList<std::pair<QString, QString>>> consulta;
         RespostaFalsa resposta;
+        QByteArray trechoCorpo;
     };
 
     void atender(const QHttpServerRequest &pedido, QHttpServerResponder &&responder);
