@@ -18,8 +18,8 @@ namespace Taxas {
 namespace
 {
 
-// Beyond this a double no longer holds every integer, and no fee of these services comes near it.
-constexpr double maiorNumero = 9007199254740992.0;
+// From 2^53 on a double no longer holds every integer, and no fee of these services comes near it.
+constexpr std::uint64_t limiteInteiros = std::uint64_t{1} << 53;
 
 [[noreturn]] void formaInesperada()
 {
@@ -45,17 +45,16 @@ const Json &lista(const Json &valor)
 
 double dentroDosLimites(double x)
 {
-    if (!(x >= 0 && x <= maiorNumero))
+    if (!(x >= 0 && x < static_cast<double>(limiteInteiros)))
         formaInesperada();
     return x;
 }
 
+// Negative integers come as signed ones, every other integer as unsigned, exact, whatever its size.
 double numero(const Json &valor)
 {
-    if (valor.is_number_unsigned())
-        return dentroDosLimites(static_cast<double>(valor.get<std::uint64_t>()));
-    if (valor.is_number_integer())
-        return dentroDosLimites(static_cast<double>(valor.get<std::int64_t>()));
+    if (valor.is_number_unsigned() && valor.get<std::uint64_t>() < limiteInteiros)
+        return static_cast<double>(valor.get<std::uint64_t>());
     if (valor.is_number_float())
         return dentroDosLimites(valor.get<double>());
     formaInesperada();
