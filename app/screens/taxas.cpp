@@ -85,8 +85,8 @@ void EstadoTaxas::carregar()
     acompanhar(
         FonteTaxas().todas(), this,
         [this, pedido](QList<TaxaRede> taxas) {
-            if (pedido > m_mostrado) {
-                m_mostrado = pedido;
+            if (pedido > m_ultimoSucesso) {
+                m_ultimoSucesso = pedido;
                 m_resultados = std::move(taxas);
                 m_hora = QTime::currentTime();
                 Q_EMIT resultadosAlterados();
@@ -94,10 +94,8 @@ void EstadoTaxas::carregar()
             terminar();
         },
         [this, pedido](const std::exception &) {
-            if (pedido > m_mostrado) {
-                m_mostrado = pedido;
+            if (pedido > m_ultimoSucesso)
                 definirErro(u"Sem ligação à internet."_s);
-            }
             terminar();
         });
 }

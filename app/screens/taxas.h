@@ -62,6 +62,6 @@ private:
     QString m_erro;
     int m_emCurso = 0;
     int m_pedidos = 0;
-    // The newest load whose outcome is on screen: an older one that ends later must not replace it.
-    int m_mostrado = 0;
+    // The newest load whose reading is on screen: an older one that ends later neither replaces it nor complains.
+    int m_ultimoSucesso = 0;
 };
