@@ -38,16 +38,16 @@ Ecra {
         // The first load has a spinner of its own below the intro line.
         aAtualizar: estado.carregando && estado.temResultados
         puxarDuranteAtualizacao: true
-        model: estado.cartoes
-        spacing: 12
         ScrollBar.vertical: ScrollBar {}
         onAtualizar: estado.carregar()
+        // The whole page is one entry: a list footer cannot be a bound component in Qt 6.4, and fourteen cards need
+        // no recycling.
+        model: 1
 
-        header: Column {
+        delegate: Column {
             x: 16
             width: lista.width - 32
             topPadding: 8
-            bottomPadding: 12
             spacing: 12
 
             Label {
@@ -76,33 +76,21 @@ Ecra {
                 titulo: estado.maisBarato.titulo
                 linhas: estado.maisBarato.linhas
             }
-        }
+            Repeater {
+                model: estado.cartoes
 
-        delegate: Item {
-            id: rede
+                CartaoResultado {
+                    id: cartaoRede
 
-            required property cartao modelData
+                    required property cartao modelData
 
-            width: lista.width
-            height: cartaoRede.height
-
-            CartaoResultado {
-                id: cartaoRede
-
-                objectName: "rede"
-                x: 16
-                width: rede.width - 32
-                titulo: rede.modelData.titulo
-                linhas: rede.modelData.linhas
-                avisos: rede.modelData.avisos
+                    objectName: "rede"
+                    width: lista.width - 32
+                    titulo: cartaoRede.modelData.titulo
+                    linhas: cartaoRede.modelData.linhas
+                    avisos: cartaoRede.modelData.avisos
+                }
             }
-        }
-
-        footer: Column {
-            x: 16
-            width: lista.width - 32
-            topPadding: 12
-
             Label {
                 objectName: "atualizado"
                 width: parent.width
