@@ -166,7 +166,7 @@ private Q_SLOTS:
         QFETCH(Teste::RespostaFalsa, resposta);
         m_servicos->responder("GET", u"/api/v3/ticker/price"_s, resposta);
         QVERIFY_THROWS_EXCEPTION(std::exception, (void)ler());
-        QCOMPARE(m_servicos->pedidos().size(), 1);
+        QCOMPARE(m_servicos->pedidosTotais(), 1);
     }
 
     void respostaQueNaoServe_data()

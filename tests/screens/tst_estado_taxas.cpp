@@ -161,7 +161,7 @@ private Q_SLOTS:
         m_servicos->atrasarRedes(100ms, 100ms);
         EstadoTaxas estado;
         estado.carregar();
-        QTRY_VERIFY(m_servicos->pedidos().size() > 1); // the prices are in, the networks asked
+        QTRY_VERIFY(m_servicos->pedidosTotais() > 1); // the prices are in, the networks asked
         m_servicos->responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa("{}", 500));
         estado.carregar();
         QTRY_COMPARE(estado.erro(), u"Sem ligação à internet."_s);
@@ -175,7 +175,7 @@ private Q_SLOTS:
         m_servicos = std::make_unique<Teste::TaxasFalsas>();
         m_servicos->atrasarRedes(150ms, 150ms);
         estado.carregar();
-        QTRY_VERIFY(m_servicos->pedidos().size() > 1); // the prices are in, the networks asked
+        QTRY_VERIFY(m_servicos->pedidosTotais() > 1); // the prices are in, the networks asked
         m_servicos->responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", "1"}})));
         m_servicos->atrasarRedes(0ms, 0ms);
         estado.carregar();
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         delete estado;
         // The reading goes on to its end without anyone to tell: the price, thirteen networks and Ethereum's history.
-        QTRY_COMPARE(m_servicos->pedidos().size(), 15);
+        QTRY_COMPARE(m_servicos->pedidosTotais(), 15);
         QTest::qWait(200);
     }
 };

@@ -42,8 +42,10 @@ QByteArray corpoDe(Definicao definicao)
 TaxasFalsas::TaxasFalsas()
 {
     apontarDefinicoes(base(), {D::BinanceDados, D::TaxasBtc});
-    for (const Definicao definicao : nos + outros)
-        apontarDefinicao(definicao, url(caminho(definicao)));
+    for (const Definicao definicao : nos + outros) {
+        m_outros[definicao] = std::make_unique<ServidorFalso>();
+        apontarDefinicao(definicao, endereco(definicao));
+    }
     responder("GET", u"/api/v3/ticker/price"_s, RespostaFalsa(fixture("binance_ticker_price.json")));
     servirFixtures(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
 }
@@ -60,15 +62,33 @@ QString TaxasFalsas::caminho(Definicao definicao)
     return u'/' + Definicoes::chave(definicao).mid(6).replace(u'_', u'-'); // "taxas_eth_reserva" → "/eth-reserva"
 }
 
+ServidorFalso &TaxasFalsas::servidorDe(Definicao definicao)
+{
+    return const_cast<ServidorFalso &>(std::as_const(*this).servidorDe(definicao));
+}
+
+const ServidorFalso &TaxasFalsas::servidorDe(Definicao definicao) const
+{
+    const auto it = m_outros.find(definicao);
+    if (it == m_outros.end())
+        return *this;
+    return *it->second;
+}
+
+QUrl TaxasFalsas::endereco(Definicao definicao) const
+{
+    return definicao == D::TaxasBtc ? base() : servidorDe(definicao).url(caminho(definicao));
+}
+
 void TaxasFalsas::responderRpc(Definicao definicao, const QByteArray &metodo, RespostaFalsa resposta)
 {
-    responderSeCorpoTiver("POST", caminho(definicao), '"' + metodo + '"', std::move(resposta));
+    servidorDe(definicao).responderSeCorpoTiver("POST", caminho(definicao), '"' + metodo + '"', std::move(resposta));
 }
 
 void TaxasFalsas::responderEm(Definicao definicao, RespostaFalsa resposta)
 {
     // The XRPL server is asked with a POST, the others with a GET.
-    responder(definicao == D::TaxasXrp || definicao == D::TaxasXrpReserva ? "POST" : "GET", caminho(definicao), std::move(resposta));
+    servidorDe(definicao).responder(definicao == D::TaxasXrp || definicao == D::TaxasXrpReserva ? "POST" : "GET", caminho(definicao), std::move(resposta));
 }
 
 void TaxasFalsas::atrasarRedes(std::chrono::milliseconds menor, std::chrono::milliseconds maior)
@@ -98,10 +118,18 @@ void TaxasFalsas::servirFixtures(std::chrono::milliseconds atrasoMinimo, std::ch
 QList<PedidoRecebido> TaxasFalsas::pedidosEm(Definicao definicao) const
 {
     QList<PedidoRecebido> encontrados;
-    for (const PedidoRecebido &pedido : pedidos())
+    for (const PedidoRecebido &pedido : servidorDe(definicao).pedidos())
         if (pedido.caminho == caminho(definicao))
             encontrados.append(pedido);
     return encontrados;
+}
+
+qsizetype TaxasFalsas::pedidosTotais() const
+{
+    qsizetype total = pedidos().size();
+    for (const auto &[definicao, servidor] : m_outros)
+        total += servidor->pedidos().size();
+    return total;
 }
 
 } // namespace Teste

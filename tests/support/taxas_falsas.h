@@ -8,13 +8,16 @@
 #include <QString>
 
 #include <chrono>
+#include <map>
+#include <memory>
 
 namespace Teste {
 
 /**
- * The exchange's prices and the fee services of the fourteen networks on one fake server, every setting pointed at
- * it while it lives. Each endpoint has a path of its own ("/eth", "/eth-reserva", "/sol"…); the Bitcoin explorer is
- * the server's root. It starts out answering every network from the fixtures in taxas/.
+ * The exchange's prices and the fee services of the fourteen networks, every setting pointed at them while it
+ * lives. This server holds the prices and the Bitcoin explorer; every other endpoint has a server of its own, as
+ * the real ones sit on hosts of their own (the network manager opens only six connections to one host at a time),
+ * and a path of its own ("/eth", "/eth-reserva", "/sol"…). It starts out answering from the fixtures in taxas/.
  */
 class TaxasFalsas : public ServidorFalso
 {
@@ -32,9 +35,17 @@ public:
     void atrasarRedes(std::chrono::milliseconds menor, std::chrono::milliseconds maior);
     /// Requests received at the endpoint of `definicao`.
     [[nodiscard]] QList<PedidoRecebido> pedidosEm(Definicao definicao) const;
+    /// Requests received by every server, prices included.
+    [[nodiscard]] qsizetype pedidosTotais() const;
+    /// The whole address `definicao` points at.
+    [[nodiscard]] QUrl endereco(Definicao definicao) const;
 
 private:
     void servirFixtures(std::chrono::milliseconds atrasoMinimo, std::chrono::milliseconds passo);
+    [[nodiscard]] ServidorFalso &servidorDe(Definicao definicao);
+    [[nodiscard]] const ServidorFalso &servidorDe(Definicao definicao) const;
+
+    std::map<Definicao, std::unique_ptr<ServidorFalso>> m_outros;
 };
 
 } // namespace Teste
