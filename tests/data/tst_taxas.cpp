@@ -185,6 +185,8 @@ private Q_SLOTS:
         QTest::newRow("HTML em vez de JSON") << D::TaxasXlm << QByteArray() << Teste::RespostaFalsa("<html></html>").comTipo("text/html");
         QTest::newRow("corpo enorme") << D::TaxasAda << QByteArray()
                                       << Teste::RespostaFalsa("{\"txFeePerByte\":44,\"txFeeFixed\":155381,\"x\":\"" + QByteArray(5 * 1024 * 1024, 'a') + "\"}");
+        QTest::newRow("listas dentro de listas") << D::TaxasXlm << QByteArray()
+                                                 << Teste::RespostaFalsa(QByteArray(200'000, '[') + QByteArray(200'000, ']'));
         QTest::newRow("número acima de 2^53") << D::TaxasAda << QByteArray() << Teste::RespostaFalsa(R"({"txFeePerByte":44,"txFeeFixed":18446744073709551617})");
         QTest::newRow("XRPL com o erro no corpo") << D::TaxasXrp << QByteArray()
                                                   << Teste::RespostaFalsa(R"({"result":{"error":"tooBusy","status":"error"}})", 503);
