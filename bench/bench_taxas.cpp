@@ -30,9 +30,9 @@ void lerTodas(benchmark::State &estado)
     Teste::TaxasFalsas servicos;
     servicos.atrasarRedes(200ms, 800ms);
     const ClienteHttp http;
-    const double preco = segundos(PrecosEur(http).atuais({u"BTC"_s}));
+    const double preco = segundos(PrecosEur(http).atuais({ u"BTC"_s }));
     const double maisLenta = segundos(
-        http.post(servicos.endereco(Definicao::TaxasSol), R"({"method":"getRecentPrioritizationFees"})", 20s, {{"Content-Type", "application/json"}}));
+        http.post(servicos.endereco(Definicao::TaxasSol), R"({"method":"getRecentPrioritizationFees"})", 20s, { { "Content-Type", "application/json" } }));
     double soma = 0;
     for (auto _ : estado) {
         const double tempo = segundos(FonteTaxas(http).todas());

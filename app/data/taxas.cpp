@@ -24,7 +24,7 @@ constexpr auto limiteTempo = 20s;
 // A fee answer is a few kilobytes (Glacier's hundred transactions a few hundred); anything far beyond is not one.
 constexpr qsizetype maiorCorpo = 4 * 1024 * 1024;
 
-const Cabecalhos cabecalhosJson{{"Content-Type", "application/json"}};
+const Cabecalhos cabecalhosJson { { "Content-Type", "application/json" } };
 
 nlohmann::ordered_json lerJson(const RespostaHttp &resposta)
 {
@@ -45,20 +45,20 @@ nlohmann::ordered_json lerJson(const RespostaHttp &resposta)
 // Built outside the coroutines: g++ 12 cannot keep a braced JSON initialiser in a coroutine frame.
 QByteArray corpoRpc(const QString &metodo, const nlohmann::ordered_json &parametros)
 {
-    const nlohmann::ordered_json pedido{{"jsonrpc", "2.0"}, {"id", 1}, {"method", metodo.toStdString()}, {"params", parametros}};
+    const nlohmann::ordered_json pedido { { "jsonrpc", "2.0" }, { "id", 1 }, { "method", metodo.toStdString() }, { "params", parametros } };
     return QByteArray::fromStdString(pedido.dump());
 }
 
 QByteArray corpoTaxaXrpl()
 {
-    const nlohmann::ordered_json pedido{{"method", "fee"}, {"params", nlohmann::ordered_json::array({nlohmann::ordered_json::object()})}};
+    const nlohmann::ordered_json pedido { { "method", "fee" }, { "params", nlohmann::ordered_json::array({ nlohmann::ordered_json::object() }) } };
     return QByteArray::fromStdString(pedido.dump());
 }
 
 // 1024 blocks back from the latest, about three and a half hours, with no reward percentiles.
 nlohmann::ordered_json parametrosHistorico()
 {
-    return nlohmann::ordered_json::array({"0x400", "latest", nlohmann::ordered_json::array()});
+    return nlohmann::ordered_json::array({ "0x400", "latest", nlohmann::ordered_json::array() });
 }
 
 QUrl juntar(QString base, QStringView caminho)
@@ -76,7 +76,7 @@ FonteTaxas::FonteTaxas()
 }
 
 FonteTaxas::FonteTaxas(ClienteHttp http)
-    : m_estado(std::make_shared<Estado>(Estado{std::move(http), std::nullopt}))
+    : m_estado(std::make_shared<Estado>(Estado { std::move(http), std::nullopt }))
 {
 }
 
@@ -93,7 +93,7 @@ std::optional<double> FonteTaxas::usdt() const
 QCoro::Task<QList<TaxaRede>> FonteTaxas::lerTodas(EstadoPartilhado estado)
 {
     const QList<Rede> lista = redes();
-    QStringList simbolos{u"USDT"_s};
+    QStringList simbolos { u"USDT"_s };
     for (const Rede &rede : lista)
         if (!simbolos.contains(rede.simbolo))
             simbolos.append(rede.simbolo);
@@ -122,13 +122,13 @@ QCoro::Task<TaxaRede> FonteTaxas::_uma(EstadoPartilhado estado, Rede rede, std::
 QCoro::Task<TaxaRede> FonteTaxas::_tentar(EstadoPartilhado estado, Rede rede, std::optional<QString> endereco, std::optional<double> preco)
 {
     if (!preco)
-        co_return TaxaRede{rede, {}, std::nullopt, std::nullopt, u"Sem preço de %1 em EUR."_s.arg(rede.simbolo)};
+        co_return TaxaRede { rede, {}, std::nullopt, std::nullopt, u"Sem preço de %1 em EUR."_s.arg(rede.simbolo) };
     try {
         co_return co_await aplicarRegra(estado, rede, endereco.value_or(QString()), *preco);
     } catch (const std::exception &) {
         // What went wrong (a status, a node's error, an odd answer) means nothing to the user.
     }
-    co_return TaxaRede{rede, {}, std::nullopt, std::nullopt, u"Não foi possível ler as taxas agora."_s};
+    co_return TaxaRede { rede, {}, std::nullopt, std::nullopt, u"Não foi possível ler as taxas agora."_s };
 }
 
 QCoro::Task<TaxaRede> FonteTaxas::aplicarRegra(EstadoPartilhado estado, Rede rede, QString endereco, double preco)

@@ -13,13 +13,13 @@ ErroTaxas::ErroTaxas(const QString &mensagem)
 {
 }
 
-namespace Taxas {
-
 namespace
 {
 
+using Json = Taxas::Json;
+
 // From 2^53 on a double no longer holds every integer, and no fee of these services comes near it.
-constexpr std::uint64_t limiteInteiros = std::uint64_t{1} << 53;
+constexpr std::uint64_t limiteInteiros = std::uint64_t { 1 } << 53;
 
 [[noreturn]] void formaInesperada()
 {
@@ -80,7 +80,7 @@ QString texto(const Json &valor)
 
 TaxaRede taxa(const Rede &rede, QList<LinhaCusto> linhas, QString detalhe)
 {
-    return {rede, std::move(linhas), std::move(detalhe), std::nullopt, std::nullopt};
+    return { rede, std::move(linhas), std::move(detalhe), std::nullopt, std::nullopt };
 }
 
 int valorHex(char16_t c)
@@ -114,6 +114,9 @@ QList<double> amostraQueimada(const Json &transacoes, std::initializer_list<cons
 }
 
 } // namespace
+
+namespace Taxas
+{
 
 double _hex(QStringView texto)
 {
@@ -161,18 +164,16 @@ TaxaRede btc(const Rede &rede, const Json &resposta, double preco)
     const auto custo = [&](const char *nome) { return numero(campo(resposta, nome)) * vbytes / 1e8 * preco; };
     const double rapida = numero(campo(resposta, "fastestFee"));
     return taxa(rede,
-                {{u"Rápida (próximo bloco)"_s, custo("fastestFee")},
-                 {u"~30 minutos"_s, custo("halfHourFee")},
-                 {u"~1 hora"_s, custo("hourFee")},
-                 {u"Económica"_s, custo("economyFee")}},
-                _n(0, rapida) + u" sat/vB (rápida) · envio típico de 141 vB"_s);
+        { { u"Rápida (próximo bloco)"_s, custo("fastestFee") }, { u"~30 minutos"_s, custo("halfHourFee") }, { u"~1 hora"_s, custo("hourFee") },
+            { u"Económica"_s, custo("economyFee") } },
+        _n(0, rapida) + u" sat/vB (rápida) · envio típico de 141 vB"_s);
 }
 
 TaxaRede evm(const Rede &rede, double gasWei, double preco)
 {
     QList<LinhaCusto> linhas;
     for (const Operacao &operacao : operacoesEvm())
-        linhas.append({operacao.nome, operacao.gas * gasWei / 1e18 * preco});
+        linhas.append({ operacao.nome, operacao.gas * gasWei / 1e18 * preco });
     const double gwei = gasWei / 1e9;
     QString detalhe = _n(gwei >= 1 ? 1 : 3, gwei) + u" gwei"_s;
     if (rede.camada2)
@@ -202,18 +203,17 @@ QString dicaEthereum(const Json &historico)
 TaxaRede avaxp(const Rede &rede, const Json &resposta, double preco)
 {
     const Json &transacoes = lista(campo(resposta, "transactions"));
-    const QList<double> transferencias = amostraQueimada(transacoes, {"BaseTx", "ImportTx", "ExportTx"});
-    const QList<double> delegacoes = amostraQueimada(transacoes, {"AddPermissionlessDelegatorTx"});
+    const QList<double> transferencias = amostraQueimada(transacoes, { "BaseTx", "ImportTx", "ExportTx" });
+    const QList<double> delegacoes = amostraQueimada(transacoes, { "AddPermissionlessDelegatorTx" });
     if (transferencias.isEmpty() && delegacoes.isEmpty())
         throw ErroTaxas(u"sem amostras"_s);
     QList<LinhaCusto> linhas;
     if (!transferencias.isEmpty())
-        linhas.append({u"Transferir / mover entre cadeias"_s, mediana(transferencias) * preco});
+        linhas.append({ u"Transferir / mover entre cadeias"_s, mediana(transferencias) * preco });
     if (!delegacoes.isEmpty())
-        linhas.append({u"Delegar AVAX (staking)"_s, mediana(delegacoes) * preco});
+        linhas.append({ u"Delegar AVAX (staking)"_s, mediana(delegacoes) * preco });
     const auto quantas = static_cast<qint64>(transacoes.size());
-    return taxa(rede, std::move(linhas),
-                u"Mediana das taxas pagas nas últimas %1 da P-Chain"_s.arg(contagem(quantas, u"transação", u"transações")));
+    return taxa(rede, std::move(linhas), u"Mediana das taxas pagas nas últimas %1 da P-Chain"_s.arg(contagem(quantas, u"transação", u"transações")));
 }
 
 TaxaRede xrp(const Rede &rede, const Json &resposta, double preco)
@@ -221,24 +221,24 @@ TaxaRede xrp(const Rede &rede, const Json &resposta, double preco)
     const Json &gotas = campo(campo(resposta, "result"), "drops");
     const double base = numeroOuTexto(campo(gotas, "base_fee"));
     const double agora = numeroOuTexto(campo(gotas, "open_ledger_fee"));
-    return taxa(rede, {{u"Enviar (taxa base)"_s, base / 1e6 * preco}, {u"Enviar já, com a rede como está"_s, agora / 1e6 * preco}},
-                u"Base %1 drops · agora %2 drops"_s.arg(_n(0, base), _n(0, agora)));
+    return taxa(rede, { { u"Enviar (taxa base)"_s, base / 1e6 * preco }, { u"Enviar já, com a rede como está"_s, agora / 1e6 * preco } },
+        u"Base %1 drops · agora %2 drops"_s.arg(_n(0, base), _n(0, agora)));
 }
 
 TaxaRede xlm(const Rede &rede, const Json &resposta, double preco)
 {
     const double base = numeroOuTexto(campo(resposta, "last_ledger_base_fee"));
     const double mediana = numeroOuTexto(campo(campo(resposta, "fee_charged"), "p50"));
-    return taxa(rede, {{u"Enviar (taxa base)"_s, base / 1e7 * preco}, {u"Mediana paga agora"_s, mediana / 1e7 * preco}},
-                u"Base %1 stroops · mediana %2 stroops por operação"_s.arg(_n(0, base), _n(0, mediana)));
+    return taxa(rede, { { u"Enviar (taxa base)"_s, base / 1e7 * preco }, { u"Mediana paga agora"_s, mediana / 1e7 * preco } },
+        u"Base %1 stroops · mediana %2 stroops por operação"_s.arg(_n(0, base), _n(0, mediana)));
 }
 
 TaxaRede hbar(const Rede &rede, std::optional<double> usdt)
 {
     if (!usdt)
         throw ErroTaxas(u"sem câmbio"_s);
-    return taxa(rede, {{u"Enviar HBAR"_s, 0.0001 * *usdt}, {u"Enviar um token"_s, 0.001 * *usdt}},
-                u"Taxas fixas em dólares (0,0001 $ e ~0,001 $), pagas em HBAR — tabela oficial da Hedera"_s);
+    return taxa(rede, { { u"Enviar HBAR"_s, 0.0001 * *usdt }, { u"Enviar um token"_s, 0.001 * *usdt } },
+        u"Taxas fixas em dólares (0,0001 $ e ~0,001 $), pagas em HBAR — tabela oficial da Hedera"_s);
 }
 
 TaxaRede ada(const Rede &rede, const Json &parametros, double preco)
@@ -246,8 +246,8 @@ TaxaRede ada(const Rede &rede, const Json &parametros, double preco)
     const double porByte = numero(campo(parametros, "txFeePerByte"));
     const double fixa = numero(campo(parametros, "txFeeFixed"));
     const auto custo = [&](double bytes) { return (bytes * porByte + fixa) / 1e6 * preco; }; // lovelace
-    return taxa(rede, {{u"Envio simples (~300 bytes)"_s, custo(300)}, {u"Envio com tokens (~600 bytes)"_s, custo(600)}},
-                u"%1 lovelace/byte + %2 fixos (parâmetros atuais da rede)"_s.arg(_n(0, porByte), _n(0, fixa)));
+    return taxa(rede, { { u"Envio simples (~300 bytes)"_s, custo(300) }, { u"Envio com tokens (~600 bytes)"_s, custo(600) } },
+        u"%1 lovelace/byte + %2 fixos (parâmetros atuais da rede)"_s.arg(_n(0, porByte), _n(0, fixa)));
 }
 
 TaxaRede sol(const Rede &rede, const Json &taxas, double preco)
@@ -257,8 +257,8 @@ TaxaRede sol(const Rede &rede, const Json &taxas, double preco)
         prioridades.append(numero(campo(entrada, "prioritizationFee")));
     const double m = mediana(prioridades); // micro-lamports per compute unit
     constexpr double base = 5000; // lamports per signature
-    return taxa(rede, {{u"Base (sem prioridade)"_s, base / 1e9 * preco}, {u"Com prioridade mediana"_s, (200000 * m / 1e6 + base) / 1e9 * preco}},
-                u"Prioridade mediana: %1 µlamports/CU (últimos %2)"_s.arg(_n(0, m), contagem(prioridades.size(), u"slot", u"slots")));
+    return taxa(rede, { { u"Base (sem prioridade)"_s, base / 1e9 * preco }, { u"Com prioridade mediana"_s, (200000 * m / 1e6 + base) / 1e9 * preco } },
+        u"Prioridade mediana: %1 µlamports/CU (últimos %2)"_s.arg(_n(0, m), contagem(prioridades.size(), u"slot", u"slots")));
 }
 
 } // namespace Taxas

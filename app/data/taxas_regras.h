@@ -23,7 +23,8 @@ public:
  * function throws ErroTaxas (or a JSON error) on an answer of another shape, including numbers beyond 2^53 or
  * below 0, which no fee of these services reaches.
  */
-namespace Taxas {
+namespace Taxas
+{
 
 using Json = nlohmann::ordered_json;
 

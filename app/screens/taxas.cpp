@@ -14,11 +14,11 @@ namespace
 
 Cartao cartaoDe(const TaxaRede &taxa)
 {
-    Cartao cartao{taxa.rede.nome + u" · "_s + taxa.rede.simbolo + (taxa.rede.camada2 ? u" (camada 2)"_s : QString()), {}, {}};
+    Cartao cartao { taxa.rede.nome + u" · "_s + taxa.rede.simbolo + (taxa.rede.camada2 ? u" (camada 2)"_s : QString()), {}, {} };
     for (const LinhaCusto &linha : taxa.linhas)
-        cartao.linhas.append({linha.rotulo, EstadoTaxas::_eur(linha.eur)});
+        cartao.linhas.append({ linha.rotulo, EstadoTaxas::_eur(linha.eur) });
     if (taxa.detalhe)
-        cartao.linhas.append({u"Detalhe"_s, *taxa.detalhe});
+        cartao.linhas.append({ u"Detalhe"_s, *taxa.detalhe });
     if (taxa.erro)
         cartao.avisos.append(*taxa.erro);
     if (taxa.dica)
@@ -43,7 +43,7 @@ std::optional<qsizetype> maisBarata(const QList<TaxaRede> &taxas)
 QList<Cartao> EstadoTaxas::cartoes() const
 {
     QList<Cartao> cartoes;
-    for (const TaxaRede &taxa : m_resultados.value_or(QList<TaxaRede>{}))
+    for (const TaxaRede &taxa : m_resultados.value_or(QList<TaxaRede> {}))
         cartoes.append(cartaoDe(taxa));
     return cartoes;
 }
@@ -60,7 +60,7 @@ Cartao EstadoTaxas::maisBarato() const
         return {};
     const TaxaRede &taxa = m_resultados->at(*indice);
     const LinhaCusto &primeira = taxa.linhas.first();
-    return {u"Mais barato agora"_s, {{taxa.rede.nome, primeira.rotulo + u": "_s + _eur(primeira.eur)}}, {}};
+    return { u"Mais barato agora"_s, { { taxa.rede.nome, primeira.rotulo + u": "_s + _eur(primeira.eur) } }, {} };
 }
 
 QString EstadoTaxas::atualizado() const

@@ -66,8 +66,9 @@ private Q_SLOTS:
     {
         FonteTaxas fonte;
         const QList<TaxaRede> taxas = Teste::esperar(fonte.todas());
-        QCOMPARE(ids(taxas), (QStringList{u"btc"_s, u"eth"_s, u"arb"_s, u"base"_s, u"op"_s, u"pol"_s, u"bsc"_s, u"avaxc"_s, u"avaxp"_s, u"xrp"_s,
-                                          u"xlm"_s, u"hbar"_s, u"ada"_s, u"sol"_s}));
+        QCOMPARE(ids(taxas),
+            (QStringList { u"btc"_s, u"eth"_s, u"arb"_s, u"base"_s, u"op"_s, u"pol"_s, u"bsc"_s, u"avaxc"_s, u"avaxp"_s, u"xrp"_s, u"xlm"_s, u"hbar"_s,
+                u"ada"_s, u"sol"_s }));
         for (const TaxaRede &t : taxas) {
             QVERIFY2(!t.erro, qPrintable(t.rede.id + u": "_s + t.erro.value_or(QString())));
             QVERIFY2(!t.linhas.isEmpty(), qPrintable(t.rede.id));
@@ -75,23 +76,23 @@ private Q_SLOTS:
         QCOMPARE(fonte.usdt(), 0.8); // 1 / EURUSDT 1.25
 
         // 10 sat/vB × 141 vB at 60 000 €.
-        compararLinha(daRede(taxas, u"btc"_s).linhas.first(), {u"Rápida (próximo bloco)"_s, 0.846});
+        compararLinha(daRede(taxas, u"btc"_s).linhas.first(), { u"Rápida (próximo bloco)"_s, 0.846 });
         const TaxaRede &eth = daRede(taxas, u"eth"_s);
-        compararLinha(eth.linhas.first(), {u"Enviar a moeda da rede"_s, 0.063});
+        compararLinha(eth.linhas.first(), { u"Enviar a moeda da rede"_s, 0.063 });
         QCOMPARE(eth.detalhe, u"1,0 gwei"_s);
         QCOMPARE(eth.dica, u"Perto da média das últimas ~3 h."_s);
         QCOMPARE(daRede(taxas, u"arb"_s).detalhe, u"1,0 gwei · sem a taxa de dados na camada 1"_s);
         QCOMPARE(daRede(taxas, u"arb"_s).dica, std::nullopt);
         // POL trades only against USDT: 0.5 USDT / 1.25.
         QCOMPARE(daRede(taxas, u"pol"_s).linhas.first().eur, 0.0000084);
-        compararLinha(daRede(taxas, u"hbar"_s).linhas.first(), {u"Enviar HBAR"_s, 0.00008});
+        compararLinha(daRede(taxas, u"hbar"_s).linhas.first(), { u"Enviar HBAR"_s, 0.00008 });
         QCOMPARE(daRede(taxas, u"avaxp"_s).detalhe, u"Mediana das taxas pagas nas últimas 2 transações da P-Chain"_s);
 
         // One price request for every coin; nothing asked of the second endpoints.
         const auto precos = std::count_if(m_servicos->pedidos().cbegin(), m_servicos->pedidos().cend(),
-                                          [](const Teste::PedidoRecebido &p) { return p.caminho == u"/api/v3/ticker/price"_s; });
+            [](const Teste::PedidoRecebido &p) { return p.caminho == u"/api/v3/ticker/price"_s; });
         QCOMPARE(precos, 1);
-        for (const Definicao reserva : {D::TaxasEthReserva, D::TaxasPolReserva, D::TaxasAvaxcReserva, D::TaxasXrpReserva})
+        for (const Definicao reserva : { D::TaxasEthReserva, D::TaxasPolReserva, D::TaxasAvaxcReserva, D::TaxasXrpReserva })
             QVERIFY(m_servicos->pedidosEm(reserva).isEmpty());
     }
 
@@ -144,7 +145,7 @@ private Q_SLOTS:
     void moedaSemPreco()
     {
         m_servicos->responder("GET", u"/api/v3/ticker/price"_s,
-                              Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", "60000"}, {"ETHEUR", "3000"}, {"HBAREUR", "0.06"}})));
+            Teste::RespostaFalsa(Teste::tickersBinance({ { "BTCEUR", "60000" }, { "ETHEUR", "3000" }, { "HBAREUR", "0.06" } })));
         const QList<TaxaRede> taxas = ler();
         QCOMPARE(daRede(taxas, u"pol"_s).erro, u"Sem preço de POL em EUR."_s);
         QVERIFY(daRede(taxas, u"pol"_s).linhas.isEmpty());
@@ -185,9 +186,9 @@ private Q_SLOTS:
         QTest::newRow("HTML em vez de JSON") << D::TaxasXlm << QByteArray() << Teste::RespostaFalsa("<html></html>").comTipo("text/html");
         QTest::newRow("corpo enorme") << D::TaxasAda << QByteArray()
                                       << Teste::RespostaFalsa("{\"txFeePerByte\":44,\"txFeeFixed\":155381,\"x\":\"" + QByteArray(5 * 1024 * 1024, 'a') + "\"}");
-        QTest::newRow("listas dentro de listas") << D::TaxasXlm << QByteArray()
-                                                 << Teste::RespostaFalsa(QByteArray(200'000, '[') + QByteArray(200'000, ']'));
-        QTest::newRow("número acima de 2^53") << D::TaxasAda << QByteArray() << Teste::RespostaFalsa(R"({"txFeePerByte":44,"txFeeFixed":18446744073709551617})");
+        QTest::newRow("listas dentro de listas") << D::TaxasXlm << QByteArray() << Teste::RespostaFalsa(QByteArray(200'000, '[') + QByteArray(200'000, ']'));
+        QTest::newRow("número acima de 2^53") << D::TaxasAda << QByteArray()
+                                              << Teste::RespostaFalsa(R"({"txFeePerByte":44,"txFeeFixed":18446744073709551617})");
         QTest::newRow("XRPL com o erro no corpo") << D::TaxasXrp << QByteArray()
                                                   << Teste::RespostaFalsa(R"({"result":{"error":"tooBusy","status":"error"}})", 503);
     }

@@ -23,7 +23,7 @@ Servicos &servicos()
         plataforma().rede = &servicos.rede;
     return servicos;
 }
-}
+} // namespace
 
 void CenarioTaxas::servir(int atrasoMs)
 {
@@ -36,5 +36,5 @@ void CenarioTaxas::servir(int atrasoMs)
 void CenarioTaxas::semRede()
 {
     servicos().servidor.reset();
-    Teste::apontarDefinicoes(Teste::enderecoFechado(), {Definicao::BinanceDados});
+    Teste::apontarDefinicoes(Teste::enderecoFechado(), { Definicao::BinanceDados });
 }

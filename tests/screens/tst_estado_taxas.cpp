@@ -22,7 +22,7 @@ TaxaRede comPrimeira(const QString &id, std::optional<double> primeira)
     TaxaRede t;
     t.rede.id = id;
     if (primeira)
-        t.linhas = {{u"a"_s, *primeira}, {u"b"_s, 0}};
+        t.linhas = { { u"a"_s, *primeira }, { u"b"_s, 0 } };
     return t;
 }
 
@@ -75,11 +75,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<TaxaRede>>("taxas");
         QTest::addColumn<std::optional<qsizetype>>("indice");
-        QTest::newRow("nenhuma com linhas") << QList<TaxaRede>{comPrimeira(u"a"_s, {}), comPrimeira(u"b"_s, {})} << std::optional<qsizetype>();
-        QTest::newRow("empate fica com a primeira")
-            << QList<TaxaRede>{comPrimeira(u"a"_s, 0.5), comPrimeira(u"b"_s, 0.1), comPrimeira(u"c"_s, 0.1)} << std::optional<qsizetype>(1);
+        QTest::newRow("nenhuma com linhas") << QList<TaxaRede> { comPrimeira(u"a"_s, {}), comPrimeira(u"b"_s, {}) } << std::optional<qsizetype>();
+        QTest::newRow("empate fica com a primeira") << QList<TaxaRede> { comPrimeira(u"a"_s, 0.5), comPrimeira(u"b"_s, 0.1), comPrimeira(u"c"_s, 0.1) }
+                                                    << std::optional<qsizetype>(1);
         QTest::newRow("sem linhas nunca ganha, nem a zero")
-            << QList<TaxaRede>{comPrimeira(u"a"_s, {}), comPrimeira(u"b"_s, 0.2), comPrimeira(u"c"_s, 0)} << std::optional<qsizetype>(2);
+            << QList<TaxaRede> { comPrimeira(u"a"_s, {}), comPrimeira(u"b"_s, 0.2), comPrimeira(u"c"_s, 0) } << std::optional<qsizetype>(2);
     }
     void maisBarata()
     {
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void primeiraCargaSemRede()
     {
-        Teste::apontarDefinicoes(Teste::enderecoFechado(), {Definicao::BinanceDados});
+        Teste::apontarDefinicoes(Teste::enderecoFechado(), { Definicao::BinanceDados });
         EstadoTaxas estado;
         carregar(estado);
         QCOMPARE(estado.erro(), u"Sem ligação à internet."_s);
@@ -106,26 +106,23 @@ private Q_SLOTS:
         QCOMPARE(estado.erro(), QString());
         const QList<Cartao> cartoes = estado.cartoes();
         QCOMPARE(cartoes.size(), 14);
-        QCOMPARE(cartoes[0], (Cartao{u"Bitcoin · BTC"_s,
-                                     {{u"Rápida (próximo bloco)"_s, u"0,846 €"_s},
-                                      {u"~30 minutos"_s, u"0,677 €"_s},
-                                      {u"~1 hora"_s, u"0,423 €"_s},
-                                      {u"Económica"_s, u"0,169 €"_s},
-                                      {u"Detalhe"_s, u"10 sat/vB (rápida) · envio típico de 141 vB"_s}},
-                                     {}}));
-        QCOMPARE(cartoes[1], (Cartao{u"Ethereum · ETH"_s,
-                                     {{u"Enviar a moeda da rede"_s, u"0,063 €"_s},
-                                      {u"Enviar um token"_s, u"0,195 €"_s},
-                                      {u"Swap numa DEX"_s, u"0,450 €"_s},
-                                      {u"Detalhe"_s, u"1,0 gwei"_s}},
-                                     {u"Perto da média das últimas ~3 h."_s}}));
+        QCOMPARE(cartoes[0],
+            (Cartao { u"Bitcoin · BTC"_s,
+                { { u"Rápida (próximo bloco)"_s, u"0,846 €"_s }, { u"~30 minutos"_s, u"0,677 €"_s }, { u"~1 hora"_s, u"0,423 €"_s },
+                    { u"Económica"_s, u"0,169 €"_s }, { u"Detalhe"_s, u"10 sat/vB (rápida) · envio típico de 141 vB"_s } },
+                {} }));
+        QCOMPARE(cartoes[1],
+            (Cartao { u"Ethereum · ETH"_s,
+                { { u"Enviar a moeda da rede"_s, u"0,063 €"_s }, { u"Enviar um token"_s, u"0,195 €"_s }, { u"Swap numa DEX"_s, u"0,450 €"_s },
+                    { u"Detalhe"_s, u"1,0 gwei"_s } },
+                { u"Perto da média das últimas ~3 h."_s } }));
         QCOMPARE(cartoes[2].titulo, u"Arbitrum · ETH (camada 2)"_s);
         // Stellar's base fee: 100 stroops at 0,10 €.
-        QCOMPARE(cartoes[10].linhas[0], (LinhaCartao{u"Enviar (taxa base)"_s, u"0,0000010 €"_s}));
+        QCOMPARE(cartoes[10].linhas[0], (LinhaCartao { u"Enviar (taxa base)"_s, u"0,0000010 €"_s }));
         // Hedera's fixed 0,0001 $ at 0,80 € the dollar.
-        QCOMPARE(cartoes[11].linhas[0], (LinhaCartao{u"Enviar HBAR"_s, u"0,000080 €"_s}));
+        QCOMPARE(cartoes[11].linhas[0], (LinhaCartao { u"Enviar HBAR"_s, u"0,000080 €"_s }));
         QVERIFY(estado.temMaisBarato());
-        QCOMPARE(estado.maisBarato(), (Cartao{u"Mais barato agora"_s, {{u"Stellar"_s, u"Enviar (taxa base): 0,0000010 €"_s}}, {}}));
+        QCOMPARE(estado.maisBarato(), (Cartao { u"Mais barato agora"_s, { { u"Stellar"_s, u"Enviar (taxa base): 0,0000010 €"_s } }, {} }));
         QVERIFY(QRegularExpression(u"^Atualizado às \\d\\d:\\d\\d$"_s).match(estado.atualizado()).hasMatch());
 
         // A refresh that fails keeps the cards and their time, and says why.
@@ -147,10 +144,10 @@ private Q_SLOTS:
     {
         // Stellar, the cheapest with every price, goes without one.
         m_servicos->responder("GET", u"/api/v3/ticker/price"_s,
-                              Teste::RespostaFalsa(Teste::lerDadosEm(QString(), u"taxas/binance_ticker_price.json"_s).replace("XLMEUR", "XLMXXX")));
+            Teste::RespostaFalsa(Teste::lerDadosEm(QString(), u"taxas/binance_ticker_price.json"_s).replace("XLMEUR", "XLMXXX")));
         EstadoTaxas estado;
         carregar(estado);
-        QCOMPARE(estado.cartoes()[10], (Cartao{u"Stellar · XLM"_s, {}, {u"Sem preço de XLM em EUR."_s}}));
+        QCOMPARE(estado.cartoes()[10], (Cartao { u"Stellar · XLM"_s, {}, { u"Sem preço de XLM em EUR."_s } }));
         QCOMPARE(estado.maisBarato().linhas.first().rotulo, u"XRP Ledger"_s);
     }
 
@@ -176,11 +173,11 @@ private Q_SLOTS:
         m_servicos->atrasarRedes(150ms, 150ms);
         estado.carregar();
         QTRY_VERIFY(m_servicos->pedidosTotais() > 1); // the prices are in, the networks asked
-        m_servicos->responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({{"BTCEUR", "1"}})));
+        m_servicos->responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({ { "BTCEUR", "1" } })));
         m_servicos->atrasarRedes(0ms, 0ms);
         estado.carregar();
         QTRY_VERIFY(!estado.carregando());
-        QCOMPARE(estado.cartoes()[1].avisos, QStringList{u"Sem preço de ETH em EUR."_s});
+        QCOMPARE(estado.cartoes()[1].avisos, QStringList { u"Sem preço de ETH em EUR."_s });
     }
 
     void fecharDuranteACarga()
