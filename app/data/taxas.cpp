@@ -2,6 +2,7 @@
 
 #include "data/taxas_regras.h"
 #include "portfolio/precos_eur.h"
+#include "util/definicoes.h"
 
 #include <QCoroTask>
 
@@ -59,13 +60,6 @@ QByteArray corpoTaxaXrpl()
 nlohmann::ordered_json parametrosHistorico()
 {
     return nlohmann::ordered_json::array({ "0x400", "latest", nlohmann::ordered_json::array() });
-}
-
-QUrl juntar(QString base, QStringView caminho)
-{
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return QUrl(base.append(caminho));
 }
 
 } // namespace
@@ -135,7 +129,7 @@ QCoro::Task<TaxaRede> FonteTaxas::aplicarRegra(EstadoPartilhado estado, Rede red
 {
     switch (rede.tipo) {
     case TipoRede::btc:
-        co_return Taxas::btc(rede, co_await _get(estado, juntar(endereco, u"/api/v1/fees/recommended")), preco);
+        co_return Taxas::btc(rede, co_await _get(estado, Definicoes::endereco(Definicao::TaxasBtc, u"/api/v1/fees/recommended")), preco);
     case TipoRede::evm: {
         const Json gas = co_await _rpc(estado, endereco, u"eth_gasPrice"_s, Json::array());
         if (!gas.is_string())

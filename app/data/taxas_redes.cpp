@@ -20,8 +20,8 @@ QList<Rede> redes()
     using D = Definicao;
     const auto nenhum = std::nullopt;
     return {
-        // The explorer's fee path is fixed by the btc rule; the setting names only the host.
-        { u"btc"_s, u"Bitcoin"_s, u"BTC"_s, T::btc, endereco(D::TaxasBtc), nenhum, false },
+        // The explorer's host is a setting of its own and its fee path is fixed: the btc rule builds the address.
+        { u"btc"_s, u"Bitcoin"_s, u"BTC"_s, T::btc, nenhum, nenhum, false },
         { u"eth"_s, u"Ethereum"_s, u"ETH"_s, T::evm, endereco(D::TaxasEth), endereco(D::TaxasEthReserva), false },
         { u"arb"_s, u"Arbitrum"_s, u"ETH"_s, T::evm, endereco(D::TaxasArb), nenhum, true },
         { u"base"_s, u"Base"_s, u"ETH"_s, T::evm, endereco(D::TaxasBase), nenhum, true },
