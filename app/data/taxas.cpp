@@ -129,7 +129,7 @@ QCoro::Task<TaxaRede> FonteTaxas::aplicarRegra(EstadoPartilhado estado, Rede red
 {
     switch (rede.tipo) {
     case TipoRede::btc:
-        co_return Taxas::btc(rede, co_await _get(estado, Definicoes::endereco(Definicao::TaxasBtc, u"/api/v1/fees/recommended")), preco);
+        co_return Taxas::btc(rede, co_await _get(estado, Definicoes::endereco(Definicao::ExploradorBitcoin, u"/api/v1/fees/recommended")), preco);
     case TipoRede::evm: {
         const Json gas = co_await _rpc(estado, endereco, u"eth_gasPrice"_s, Json::array());
         if (!gas.is_string())

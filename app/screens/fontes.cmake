@@ -1,3 +1,5 @@
+qt_target_qml_sources(app QML_FILES screens/TaxasScreen.qml)
+target_sources(app PRIVATE screens/taxas.h screens/taxas.cpp)
 target_sources(app PRIVATE
     screens/links.h screens/links.cpp
     screens/sobre.h screens/sobre.cpp
@@ -15,11 +17,9 @@ qt_target_qml_sources(app QML_FILES
     screens/LicencasScreen.qml
     screens/RiscoScreen.qml
     screens/StakingScreen.qml
-    screens/DcaScreen.qml
-    screens/TaxasScreen.qml)
+    screens/DcaScreen.qml)
 target_sources(app PRIVATE
     screens/cartao.h
     screens/risco.h screens/risco.cpp
     screens/staking.h screens/staking.cpp
-    screens/dca.h screens/dca.cpp
-    screens/taxas.h screens/taxas.cpp)
+    screens/dca.h screens/dca.cpp)

@@ -73,7 +73,7 @@ QString EstadoTaxas::nota()
     return u"Valores aproximados para operações típicas: o custo real depende da carteira, do contrato e do momento. Nas camadas 2 "
            "(Arbitrum, Base, Optimism) acresce uma pequena taxa de dados da camada 1. Fontes: %1, Glacier (Avalanche), XRPL, Horizon "
            "(Stellar), tabela oficial da Hedera, Koios (Cardano), nós públicos PublicNode e Solana; preços Binance."_s.arg(
-               Definicoes::valor(Definicao::TaxasBtcNome));
+               Definicoes::valor(Definicao::ExploradorBitcoinNome));
 }
 
 void EstadoTaxas::carregar()

@@ -25,9 +25,6 @@ constexpr std::array<Linha, static_cast<std::size_t>(Definicao::Quantas)> tabela
     {Definicao::CanalYoutube, u"canal_youtube", u"https://www.youtube.com/@brisolt"},
     {Definicao::ConviteDiscord, u"convite_discord", u"https://discord.gg/brisolt"},
     {Definicao::PrivacidadeQuelvara, u"privacidade_quelvara", u"https://brisolt.pt/quelvara/privacidade"},
-    {Definicao::EmailSuporte, u"email_suporte", u"suporte@brisolt.pt"},
-    {Definicao::TaxasBtc, u"taxas_btc", u"https://mempool.space"},
-    {Definicao::TaxasBtcNome, u"taxas_btc_nome", u"mempool.space"},
     {Definicao::TaxasEth, u"taxas_eth", u"https://ethereum-rpc.publicnode.com"},
     {Definicao::TaxasEthReserva, u"taxas_eth_reserva", u"https://eth.llamarpc.com"},
     {Definicao::TaxasArb, u"taxas_arb", u"https://arbitrum-one-rpc.publicnode.com"},
@@ -44,6 +41,9 @@ constexpr std::array<Linha, static_cast<std::size_t>(Definicao::Quantas)> tabela
     {Definicao::TaxasXlm, u"taxas_xlm", u"https://horizon.stellar.org/fee_stats"},
     {Definicao::TaxasAda, u"taxas_ada", u"https://api.koios.rest/api/v1/cli_protocol_params"},
     {Definicao::TaxasSol, u"taxas_sol", u"https://api.mainnet-beta.solana.com"},
+    {Definicao::EmailSuporte, u"email_suporte", u"suporte@brisolt.pt"},
+    {Definicao::ExploradorBitcoin, u"explorador_bitcoin", u"https://mempool.space"},
+    {Definicao::ExploradorBitcoinNome, u"explorador_bitcoin_nome", u"mempool.space"},
 }};
 
 constexpr bool tabelaCompleta()

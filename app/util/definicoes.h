@@ -17,9 +17,6 @@ enum class Definicao {
     CanalYoutube, ///< the maker's video channel
     ConviteDiscord, ///< invite to the maker's chat community
     PrivacidadeQuelvara, ///< the maker's privacy page for this product
-    EmailSuporte, ///< support e-mail address (no mailto:)
-    TaxasBtc, ///< Bitcoin mempool explorer whose recommended fees are read (scheme and host)
-    TaxasBtcNome, ///< that explorer's name as the fees screen credits it
     TaxasEth, ///< Ethereum JSON-RPC node
     TaxasEthReserva, ///< second Ethereum node, asked when the first fails
     TaxasArb, ///< Arbitrum One JSON-RPC node
@@ -36,6 +33,9 @@ enum class Definicao {
     TaxasXlm, ///< Stellar Horizon's fee statistics
     TaxasAda, ///< Koios: Cardano's current protocol parameters
     TaxasSol, ///< Solana mainnet JSON-RPC endpoint
+    EmailSuporte, ///< support e-mail address (no mailto:)
+    ExploradorBitcoin, ///< public Bitcoin mempool explorer: its home page and its API (scheme and host)
+    ExploradorBitcoinNome, ///< that explorer's name, as the screens credit it
     Quantas
 };
 

@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(xrp.size(), 1);
         QCOMPARE(xrp[0].metodo, QByteArray("POST"));
         QCOMPARE(xrp[0].corpo, QByteArray(R"({"method":"fee","params":[{}]})"));
-        QCOMPARE(m_servicos->pedidosEm(D::TaxasBtc).size(), 1);
+        QCOMPARE(m_servicos->pedidosEm(D::ExploradorBitcoin).size(), 1);
         QCOMPARE(m_servicos->pedidosEm(D::TaxasAvaxp).first().textoConsulta(), QString());
     }
 
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QTest::newRow("lista em vez de objeto") << D::TaxasSol << QByteArray("getRecentPrioritizationFees") << Teste::RespostaFalsa("[1]");
         QTest::newRow("preço do gás em número") << D::TaxasBsc << QByteArray("eth_gasPrice") << Teste::RespostaFalsa(R"({"result":1000000000})");
         QTest::newRow("preço do gás sem algarismos") << D::TaxasBsc << QByteArray("eth_gasPrice") << Teste::RespostaFalsa(R"({"result":"0x"})");
-        QTest::newRow("explorador em baixo") << D::TaxasBtc << QByteArray() << Teste::RespostaFalsa("Bad Gateway", 502).comTipo("text/html");
+        QTest::newRow("explorador em baixo") << D::ExploradorBitcoin << QByteArray() << Teste::RespostaFalsa("Bad Gateway", 502).comTipo("text/html");
         QTest::newRow("HTML em vez de JSON") << D::TaxasXlm << QByteArray() << Teste::RespostaFalsa("<html></html>").comTipo("text/html");
         QTest::newRow("corpo enorme") << D::TaxasAda << QByteArray()
                                       << Teste::RespostaFalsa("{\"txFeePerByte\":44,\"txFeeFixed\":155381,\"x\":\"" + QByteArray(5 * 1024 * 1024, 'a') + "\"}");

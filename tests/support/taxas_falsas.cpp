@@ -41,7 +41,7 @@ QByteArray corpoDe(Definicao definicao)
 
 TaxasFalsas::TaxasFalsas()
 {
-    apontarDefinicoes(base(), {D::BinanceDados, D::TaxasBtc});
+    apontarDefinicoes(base(), {D::BinanceDados, D::ExploradorBitcoin});
     for (const Definicao definicao : nos + outros) {
         m_outros[definicao] = std::make_unique<ServidorFalso>();
         apontarDefinicao(definicao, endereco(definicao));
@@ -57,7 +57,7 @@ TaxasFalsas::~TaxasFalsas()
 
 QString TaxasFalsas::caminho(Definicao definicao)
 {
-    if (definicao == D::TaxasBtc)
+    if (definicao == D::ExploradorBitcoin)
         return u"/api/v1/fees/recommended"_s;
     return u'/' + Definicoes::chave(definicao).mid(6).replace(u'_', u'-'); // "taxas_eth_reserva" → "/eth-reserva"
 }
@@ -77,7 +77,7 @@ const ServidorFalso &TaxasFalsas::servidorDe(Definicao definicao) const
 
 QUrl TaxasFalsas::endereco(Definicao definicao) const
 {
-    return definicao == D::TaxasBtc ? base() : servidorDe(definicao).url(caminho(definicao));
+    return definicao == D::ExploradorBitcoin ? base() : servidorDe(definicao).url(caminho(definicao));
 }
 
 void TaxasFalsas::responderRpc(Definicao definicao, const QByteArray &metodo, RespostaFalsa resposta)
@@ -101,7 +101,7 @@ void TaxasFalsas::servirFixtures(std::chrono::milliseconds atrasoMinimo, std::ch
 {
     auto atraso = atrasoMinimo;
     const auto seguinte = [&] { return std::exchange(atraso, atraso + passo); };
-    responderEm(D::TaxasBtc, RespostaFalsa(fixture("mempool_fees_recommended.json")).comAtraso(seguinte()));
+    responderEm(D::ExploradorBitcoin, RespostaFalsa(fixture("mempool_fees_recommended.json")).comAtraso(seguinte()));
     for (const Definicao no : nos) {
         const auto meu = seguinte();
         responderRpc(no, "eth_gasPrice", RespostaFalsa(fixture("eth_gasPrice.json")).comAtraso(meu));
