@@ -39,6 +39,7 @@ PedidoRecebido registar(const QHttpServerRequest &pedido)
     recebido.metodo = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(pedido.method()))).toUpper();
     recebido.caminho = pedido.url().path();
     recebido.consulta = itensDe(pedido.query());
+    recebido.consultaCodificada = pedido.url().query(QUrl::FullyEncoded);
     for (const auto &[chave, valor] : pedido.headers())
         recebido.cabecalhos.append({chave, valor});
     recebido.corpo = pedido.body();
@@ -126,24 +127,23 @@ QUrl ServidorFalso::url(QStringView caminhoEConsulta) const
 
 void ServidorFalso::responder(QByteArray metodo, QString caminho, RespostaFalsa resposta)
 {
-    guardarRota({std::move(metodo), std::move(caminho), std::nullopt, std::move(resposta), {}});
+    guardarRota({std::move(metodo), std::move(caminho), std::nullopt, std::move(resposta)});
 }
 
 void ServidorFalso::responder(QByteArray metodo, QString caminho, QString consulta, RespostaFalsa resposta)
 {
-    guardarRota({std::move(metodo), std::move(caminho), itensDe(QUrlQuery(consulta)), std::move(resposta), {}});
+    guardarRota({std::move(metodo), std::move(caminho), itensDe(QUrlQuery(consulta)), std::move(resposta)});
 }
 
-void ServidorFalso::responderSeCorpoTiver(QByteArray metodo, QString caminho, QByteArray trecho, RespostaFalsa resposta)
+void ServidorFalso::responderCom(QByteArray metodo, QString caminho, std::function<RespostaFalsa(const PedidoRecebido &)> gerar)
 {
-    guardarRota({std::move(metodo), std::move(caminho), std::nullopt, std::move(resposta), std::move(trecho)});
+    guardarRota({std::move(metodo), std::move(caminho), std::nullopt, RespostaFalsa(), std::move(gerar)});
 }
 
 void ServidorFalso::guardarRota(Rota rota)
 {
     for (Rota &existente : m_rotas) {
-        if (existente.metodo == rota.metodo && existente.caminho == rota.caminho && existente.consulta == rota.consulta
-            && existente.trechoCorpo == rota.trechoCorpo) {
+        if (existente.metodo == rota.metodo && existente.caminho == rota.caminho && existente.consulta == rota.consulta) {
             existente = std::move(rota);
             return;
         }
@@ -154,11 +154,8 @@ void ServidorFalso::guardarRota(Rota rota)
 const ServidorFalso::Rota *ServidorFalso::rotaPara(const PedidoRecebido &pedido) const
 {
     const Rota *qualquerConsulta = nullptr;
-    for (const Rota &rota : m_rotas)
-        if (!rota.trechoCorpo.isEmpty() && rota.metodo == pedido.metodo && rota.caminho == pedido.caminho && pedido.corpo.contains(rota.trechoCorpo))
-            return &rota;
     for (const Rota &rota : m_rotas) {
-        if (rota.metodo != pedido.metodo || rota.caminho != pedido.caminho || !rota.trechoCorpo.isEmpty())
+        if (rota.metodo != pedido.metodo || rota.caminho != pedido.caminho)
             continue;
         if (rota.consulta == pedido.consulta)
             return &rota;
@@ -180,8 +177,13 @@ void ServidorFalso::atender(const QHttpServerRequest &pedido, QHttpServerRespond
     QObject::connect(ligacao, &QObject::destroyed, &m_servidor, [this, ligacao] { m_ligacoesAtendidas.remove(ligacao); });
 
     m_pedidos.append(registar(pedido));
-    const Rota *rota = rotaPara(m_pedidos.last());
-    const RespostaFalsa resposta = rota ? rota->resposta : RespostaFalsa("sem resposta para este pedido", 404).comTipo("text/plain");
+    const PedidoRecebido &recebido = m_pedidos.last();
+    const Rota *rota = rotaPara(recebido);
+    std::optional<RespostaFalsa> filtrada = m_filtro ? m_filtro(recebido) : std::nullopt;
+    const RespostaFalsa resposta = filtrada ? *filtrada
+        : !rota                             ? RespostaFalsa("sem resposta para este pedido", 404).comTipo("text/plain")
+        : rota->gerar                       ? rota->gerar(recebido)
+                                            : rota->resposta;
 
     if (resposta.atraso.count() <= 0) {
         escrever(responder, resposta);

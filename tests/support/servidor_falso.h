@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -41,6 +42,8 @@ struct PedidoRecebido {
     QString caminho;
     /// The query items, decoded, in the order they were sent.
     QList<std::pair<QString, QString>> consulta;
+    /// The query exactly as it came, percent-encoding and all: what a signature covers.
+    QString consultaCodificada;
     Pares cabecalhos;
     QByteArray corpo;
 
@@ -71,8 +74,11 @@ public:
     void responder(QByteArray metodo, QString caminho, RespostaFalsa resposta);
     /// Answers `metodo caminho?consulta` (consulta as "a=1&b=2") only.
     void responder(QByteArray metodo, QString caminho, QString consulta, RespostaFalsa resposta);
-    /// Answers `metodo caminho` only when the body holds `trecho` (a JSON-RPC method, say); it wins over the others.
-    void responderSeCorpoTiver(QByteArray metodo, QString caminho, QByteArray trecho, RespostaFalsa resposta);
+    /// Answers `metodo caminho` with any query by what `gerar` makes of each request, for services whose answer
+    /// depends on what was asked (a page cursor, a time window).
+    void responderCom(QByteArray metodo, QString caminho, std::function<RespostaFalsa(const PedidoRecebido &)> gerar);
+    /// Looks at every request before its route: an answer here is sent instead (a refused signature, a missing key).
+    void filtrar(std::function<std::optional<RespostaFalsa>(const PedidoRecebido &)> filtro) { m_filtro = std::move(filtro); }
 
     [[nodiscard]] const QList<PedidoRecebido> &pedidos() const { return m_pedidos; }
     void esquecerPedidos() { m_pedidos.clear(); }
@@ -83,7 +89,7 @@ private:
         QString caminho;
         std::optional<QList<std::pair<QString, QString>>> consulta;
         RespostaFalsa resposta;
-        QByteArray trechoCorpo;
+        std::function<RespostaFalsa(const PedidoRecebido &)> gerar;
     };
 
     void atender(const QHttpServerRequest &pedido, QHttpServerResponder &&responder);
@@ -91,6 +97,7 @@ private:
     void guardarRota(Rota rota);
 
     QList<Rota> m_rotas;
+    std::function<std::optional<RespostaFalsa>(const PedidoRecebido &)> m_filtro;
     QSet<const QTcpSocket *> m_ligacoesAtendidas;
     QList<PedidoRecebido> m_pedidos;
     // Last, so it goes first: nothing it still calls back into can outlive the state above.

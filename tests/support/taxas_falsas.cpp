@@ -82,7 +82,14 @@ QUrl TaxasFalsas::endereco(Definicao definicao) const
 
 void TaxasFalsas::responderRpc(Definicao definicao, const QByteArray &metodo, RespostaFalsa resposta)
 {
-    servidorDe(definicao).responderSeCorpoTiver("POST", caminho(definicao), '"' + metodo + '"', std::move(resposta));
+    m_rpc[definicao].insert(metodo, std::move(resposta));
+    servidorDe(definicao).responderCom("POST", caminho(definicao), [this, definicao](const PedidoRecebido &pedido) {
+        const auto &respostas = m_rpc.at(definicao);
+        for (auto it = respostas.cbegin(); it != respostas.cend(); ++it)
+            if (pedido.corpo.contains("\"method\":\"" + it.key() + '"'))
+                return it.value();
+        return RespostaFalsa("sem resposta para este método", 404).comTipo("text/plain");
+    });
 }
 
 void TaxasFalsas::responderEm(Definicao definicao, RespostaFalsa resposta)

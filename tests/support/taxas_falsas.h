@@ -4,6 +4,7 @@
 #include "util/definicoes.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -46,6 +47,8 @@ private:
     [[nodiscard]] const ServidorFalso &servidorDe(Definicao definicao) const;
 
     std::map<Definicao, std::unique_ptr<ServidorFalso>> m_outros;
+    // A JSON-RPC node answers by the method its request names: node → method → answer.
+    std::map<Definicao, QHash<QByteArray, RespostaFalsa>> m_rpc;
 };
 
 } // namespace Teste
