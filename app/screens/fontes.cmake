@@ -11,6 +11,8 @@ target_sources(app PRIVATE
     screens/sobre.h screens/sobre.cpp
     screens/licencas.h screens/licencas.cpp
 )
+qt_target_qml_sources(app QML_FILES screens/TaxasScreen.qml)
+target_sources(app PRIVATE screens/taxas.h screens/taxas.cpp)
 qt_target_qml_sources(app QML_FILES
     screens/HomeScreen.qml
     screens/Destaque.qml

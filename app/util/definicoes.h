@@ -17,6 +17,22 @@ enum class Definicao {
     CanalYoutube, ///< the maker's video channel
     ConviteDiscord, ///< invite to the maker's chat community
     PrivacidadeQuelvara, ///< the maker's privacy page for this product
+    TaxasEth, ///< Ethereum JSON-RPC node
+    TaxasEthReserva, ///< second Ethereum node, asked when the first fails
+    TaxasArb, ///< Arbitrum One JSON-RPC node
+    TaxasBase, ///< Base JSON-RPC node
+    TaxasOp, ///< Optimism JSON-RPC node
+    TaxasPol, ///< Polygon JSON-RPC node
+    TaxasPolReserva, ///< second Polygon node
+    TaxasBsc, ///< BNB Chain JSON-RPC node
+    TaxasAvaxc, ///< Avalanche C-Chain JSON-RPC endpoint
+    TaxasAvaxcReserva, ///< second C-Chain node
+    TaxasAvaxp, ///< Avalanche Glacier: the latest P-Chain transactions
+    TaxasXrp, ///< XRP Ledger JSON-RPC server
+    TaxasXrpReserva, ///< second XRPL server
+    TaxasXlm, ///< Stellar Horizon's fee statistics
+    TaxasAda, ///< Koios: Cardano's current protocol parameters
+    TaxasSol, ///< Solana mainnet JSON-RPC endpoint
     EmailSuporte, ///< support e-mail address (no mailto:)
     ExploradorBitcoin, ///< public Bitcoin mempool explorer: its home page and its API (scheme and host)
     ExploradorBitcoinNome, ///< that explorer's name, as the screens credit it

@@ -16,13 +16,8 @@ nlohmann::json &substituicoes()
     return emVigor;
 }
 
-} // namespace
-
-void apontarDefinicoes(const QUrl &base, const QList<Definicao> &quais)
+void escreverSubstituicoes()
 {
-    for (const Definicao definicao : quais)
-        substituicoes()[Definicoes::chave(definicao).toStdString()] = base.toString().toStdString();
-
     static QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("definicoes.json"));
     QFile arquivo(caminho);
@@ -31,6 +26,21 @@ void apontarDefinicoes(const QUrl &base, const QList<Definicao> &quais)
     arquivo.close();
     qputenv("QUELVARA_DEFINICOES", QFile::encodeName(caminho));
     Definicoes::recarregar();
+}
+
+} // namespace
+
+void apontarDefinicoes(const QUrl &base, const QList<Definicao> &quais)
+{
+    for (const Definicao definicao : quais)
+        substituicoes()[Definicoes::chave(definicao).toStdString()] = base.toString().toStdString();
+    escreverSubstituicoes();
+}
+
+void apontarDefinicao(Definicao definicao, const QUrl &endereco)
+{
+    substituicoes()[Definicoes::chave(definicao).toStdString()] = endereco.toString().toStdString();
+    escreverSubstituicoes();
 }
 
 void reporDefinicoes()

@@ -344,12 +344,13 @@ CasoQuelvara {
         return [
             {tag: "puxão longo", distancia: 200, aAtualizar: false, pedidos: 1},
             {tag: "puxão curto", distancia: 30, aAtualizar: false, pedidos: 0},
-            {tag: "já a atualizar", distancia: 200, aAtualizar: true, pedidos: 0}
+            {tag: "já a atualizar", distancia: 200, aAtualizar: true, pedidos: 0},
+            {tag: "já a atualizar, outra ao lado", distancia: 200, aAtualizar: true, duranteAtualizacao: true, pedidos: 1}
         ];
     }
 
     function test_puxar_para_atualizar(dados) {
-        const l = createTemporaryObject(lista, caso, {aAtualizar: dados.aAtualizar});
+        const l = createTemporaryObject(lista, caso, {aAtualizar: dados.aAtualizar, puxarDuranteAtualizacao: dados.duranteAtualizacao === true});
         const pedidos = espiar(l, "atualizar");
         const indicador = findChild(l, "indicador");
         compare(indicador.visible, dados.aAtualizar);

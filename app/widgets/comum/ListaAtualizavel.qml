@@ -9,6 +9,8 @@ ListView {
     id: root
 
     property bool aAtualizar: false
+    // Whether a pull while a reload runs asks for another one beside it.
+    property bool puxarDuranteAtualizacao: false
     // How far past the top a pull must go to ask for a reload.
     property real distanciaAtualizar: 72
     readonly property real puxado: Math.max(0, root.originY - root.contentY)
@@ -16,7 +18,7 @@ ListView {
     signal atualizar
 
     boundsBehavior: Flickable.DragOverBounds
-    onDragEnded: if (root.puxado >= root.distanciaAtualizar && !root.aAtualizar)
+    onDragEnded: if (root.puxado >= root.distanciaAtualizar && (!root.aAtualizar || root.puxarDuranteAtualizacao))
         root.atualizar()
 
     Rectangle {
