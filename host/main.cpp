@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <iostream>
 
 #ifdef Q_OS_WIN
 #include "nativo_windows.h"
@@ -50,6 +51,11 @@ int main(int argc, char *argv[])
     const Windows::Processo processo;
 #endif
     const QStringList argumentos = argumentosDaAplicacao(linhaDeComandos(argc, argv));
+    // Answered before any window or service exists, so it works without a display.
+    if (argumentos == QStringList{u"--version"_s}) {
+        std::cout << textoVersao().toStdString() << '\n';
+        return 0;
+    }
     // Every argument belongs to the application: Qt is given the program path alone, so that none of them is
     // taken for one of its options (a "-geometry" would move and size the window).
     int argcQt = std::min(argc, 1);

@@ -1,4 +1,5 @@
 #include "portfolio/comando_irs.h"
+#include "util/info_pacote.h"
 
 #include <QCoreApplication>
 
@@ -10,5 +11,9 @@ int main(int argc, char *argv[])
     std::ios::sync_with_stdio(false);
     auto argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();
+    if (argumentos == QStringList{QStringLiteral("--version")}) {
+        std::cout << textoVersao().toStdString() << '\n';
+        return 0;
+    }
     return executarComandoIrs(argumentos, std::cout, std::cerr);
 }

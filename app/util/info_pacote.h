@@ -10,6 +10,9 @@ struct InfoPacote {
     QString build;
 };
 
+/** "Quelvara 1.4.3 (10)": what `--version` prints, for the app and its command-line companion alike. */
+[[nodiscard]] QString textoVersao();
+
 /** Where the package information comes from; the answer may take a while. */
 class FonteInfoPacote
 {
