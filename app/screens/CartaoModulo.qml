@@ -48,7 +48,9 @@ AbstractButton {
             text: root.modulo.subtitulo
             color: Tema.cinza
             font.pixelSize: 12
-            lineHeight: 1.3
+            // In pixels: a proportional line height would multiply the font's own height, taller than its size.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.3 * font.pixelSize
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight

@@ -18,9 +18,8 @@ Dialogo {
     width: Math.min(400, parent.width - 32)
     padding: 24
 
-
     ColumnLayout {
-        anchors.fill: parent
+        width: parent.width
         spacing: 0
 
         RowLayout {

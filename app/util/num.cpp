@@ -196,7 +196,15 @@ QString precoUnitario(double x)
 
 QString contagem(qint64 n, QStringView singular, QStringView plural)
 {
-    return fmt(static_cast<double>(n), 0) + u' ' + (n == 1 ? singular : plural);
+    QString r = fmt(static_cast<double>(n), 0) + u' ';
+    r += n == 1 ? singular : plural;
+    return r;
+}
+
+bool mostraveis(std::initializer_list<double> valores)
+{
+    constexpr double limite = 9007199254740992.0; // 2^53
+    return std::all_of(valores.begin(), valores.end(), [](double v) { return std::abs(v) < limite; });
 }
 
 int casas(double x)

@@ -120,6 +120,8 @@ Column {
             }
         }
 
+        MenuTexto {}
+
         Label {
             id: sufixoTexto
 
