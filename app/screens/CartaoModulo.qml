@@ -40,6 +40,7 @@ AbstractButton {
         // Declared first so that it completes last: its anchors then take the title and the label already in
         // place, and it does not lay out again when they move.
         Text {
+            objectName: "subtitulo"
             anchors.top: titulo.bottom
             anchors.topMargin: 6
             anchors.bottom: etiqueta.top

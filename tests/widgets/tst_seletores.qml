@@ -144,6 +144,20 @@ CasoQuelvara {
         compare(cancelada.count, 1);
     }
 
+    function test_enter_confirma_o_dia_data() {
+        return [{tag: "enter", tecla: Qt.Key_Return}, {tag: "enter do teclado numérico", tecla: Qt.Key_Enter}];
+    }
+
+    function test_enter_confirma_o_dia(dados) {
+        const s = abrirData("2024-03-05", "2009-01-01", "2024-03-20");
+        const escolhida = espiar(s, "escolhida");
+        mouseClick(dia(s, 12));
+        keyClick(dados.tecla);
+        tryCompare(s, "visible", false);
+        compare(escolhida.count, 1);
+        compare(escolhida.signalArguments[0][0], "2024-03-12");
+    }
+
     function test_saltar_de_ano() {
         const s = abrirData("2024-03-05", "2009-01-01", "2024-03-20");
         mouseClick(findChild(s.contentItem, "mesAno"));

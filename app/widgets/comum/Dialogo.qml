@@ -9,8 +9,8 @@ import Quelvara
 // (the window's near-black): with that colour transparent they show the rounded card beneath.
 //
 // A dialog keeps a margin inside the window however small it is: its content scrolls while the header and the
-// buttons (`botoes`, or a footer) stay in view. Enter accepts it, unless a button has the focus (Enter then presses that
-// button); Escape rejects it.
+// buttons (`botoes`, or a footer) stay in view. Enter accepts it, unless the keyboard has brought the focus to a button
+// (Enter then presses that button); Escape rejects it.
 Dialog {
     id: root
 
@@ -60,13 +60,16 @@ Dialog {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
+                id: barra
+
                 policy: rolagem.contentHeight > rolagem.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
 
             Column {
                 id: corpo
 
-                width: rolagem.width
+                // Clear of the scroll bar while it shows.
+                width: rolagem.width - (barra.policy === ScrollBar.AlwaysOn ? barra.width + 4 : 0)
             }
         }
         Row {
@@ -82,7 +85,8 @@ Dialog {
 
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: root.opened && !(root.foco instanceof T.AbstractButton)
+        // A button the keyboard reached, ring and all, is what Enter presses; one the mouse left focused is not.
+        enabled: root.opened && !((root.foco as T.AbstractButton)?.visualFocus ?? false)
         onActivated: root.accept()
     }
 }
