@@ -71,8 +71,8 @@ const QString semValor = u"Indica o valor de cada compra."_s;
 // Whether every figure of the result cards can be shown.
 [[nodiscard]] bool mostravel(const ResultadoDca &r)
 {
-    return mostraveis({ r.investido, r.quantidadeDca, r.precoMedio, r.precoFinal, r.valorFinal, r.quantidadeUnica, r.valorUnica, r.retorno() * 100,
-        r.retornoUnica() * 100 });
+    return mostraveis(
+        { r.investido, r.quantidadeDca, r.precoMedio, r.precoFinal, r.valorFinal, r.quantidadeUnica, r.valorUnica, r.retorno() * 100, r.retornoUnica() * 100 });
 }
 
 struct PedidoDca {
@@ -282,8 +282,8 @@ QList<Cartao> EstadoDca::cartoes() const
     Cartao dca { u"DCA · "_s + contagem(r.compras, u"compra", u"compras"),
         { { u"Período"_s, u"%1 → %2"_s.arg(textoData(r.inicio), textoData(r.fim)) }, { u"Total investido"_s, eur(r.investido) },
             { ativo + u" acumulado"_s, quantidade(r.quantidadeDca) }, { u"Preço médio"_s, precoUnitario(r.precoMedio) },
-            { u"Preço final"_s, precoUnitario(r.precoFinal) },
-            { u"Valor final"_s, eur(r.valorFinal) }, { u"Resultado"_s, ganhoEPercentagem(r.valorFinal, r.investido, r.retorno()) } },
+            { u"Preço final"_s, precoUnitario(r.precoFinal) }, { u"Valor final"_s, eur(r.valorFinal) },
+            { u"Resultado"_s, ganhoEPercentagem(r.valorFinal, r.investido, r.retorno()) } },
         {} };
     // A tie counts for the periodic plan.
     Cartao unica { u"Compra única no 1.º dia"_s,

@@ -65,7 +65,8 @@ struct Projecao {
         cartao.linhas.append({ u"Ao fim de 12 meses"_s, fmt(r.serieMensal[11], dec) });
     cartao.linhas.append({ u"Disponível ao fim de"_s, contagem(std::llround(r.diasDisponivel), u"dia", u"dias") });
     if (p.unbonding > 0)
-        cartao.avisos.append(u"Depois de pedires para sair do stake, os fundos ficam presos %1 sem render."_s.arg(contagem(std::llround(p.unbonding), u"dia", u"dias")));
+        cartao.avisos.append(
+            u"Depois de pedires para sair do stake, os fundos ficam presos %1 sem render."_s.arg(contagem(std::llround(p.unbonding), u"dia", u"dias")));
     return cartao;
 }
 } // namespace

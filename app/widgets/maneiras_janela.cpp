@@ -126,8 +126,8 @@ bool ManeirasJanela::rodaNaMargem(QQuickWindow &janela, const QWheelEvent &roda)
         return false;
     // Beside the column the wheel acts as it would over the column's middle, at the same height.
     const QPointF dentro(coluna.center().x(), ponto.y());
-    QWheelEvent desviada(dentro, roda.globalPosition() + (dentro - ponto), roda.pixelDelta(), roda.angleDelta(), roda.buttons(), roda.modifiers(),
-        roda.phase(), roda.inverted(), roda.source(), roda.pointingDevice());
+    QWheelEvent desviada(dentro, roda.globalPosition() + (dentro - ponto), roda.pixelDelta(), roda.angleDelta(), roda.buttons(), roda.modifiers(), roda.phase(),
+        roda.inverted(), roda.source(), roda.pointingDevice());
     QCoreApplication::sendEvent(&janela, &desviada);
     return true;
 }

@@ -25,7 +25,7 @@ QByteArray velas(QDate dia, const QList<double> &fechos)
     QList<std::pair<qint64, QByteArray>> diarias;
     for (double fecho : fechos) {
         // Written as the exchange writes prices: fixed decimals, never in exponent form.
-        diarias.append({QDateTime(dia, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(), QByteArray::number(fecho, 'f', 8)});
+        diarias.append({ QDateTime(dia, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(), QByteArray::number(fecho, 'f', 8) });
         dia = dia.addDays(1);
     }
     return Teste::velasBinance(diarias, 86'400'000);
@@ -49,6 +49,18 @@ class TstEstadoDca : public QObject
     {
         estado.simular();
         QTRY_VERIFY(!estado.ocupado());
+    }
+
+    // Serves `fechos` as the daily closes of `ativo` from 1 March 2024 on and simulates that range with `campos`.
+    void simularSobre(EstadoDca &estado, const QString &ativo, const QList<double> &fechos, QVariantMap campos)
+    {
+        const QDate inicio(2024, 3, 1);
+        m_servidor.responder("GET", u"/api/v3/klines"_s, consultaDiaria(ativo), Teste::RespostaFalsa(velas(inicio, fechos)));
+        QTRY_VERIFY(estado.ativosCarregados());
+        campos.insert(
+            { { u"ativo"_s, ativo }, { u"inicio"_s, inicio.toString(Qt::ISODate) }, { u"fim"_s, inicio.addDays(fechos.size() - 1).toString(Qt::ISODate) } });
+        preencher(estado, campos);
+        simular(estado);
     }
 
 private Q_SLOTS:
@@ -184,13 +196,8 @@ private Q_SLOTS:
     // A coin of a fraction of a cent: unit prices keep the digits that say what they are; amounts stay in cents.
     void precosUnitariosMinusculos()
     {
-        m_servidor.responder("GET", u"/api/v3/klines"_s, consultaDiaria(u"PEPE"_s), Teste::RespostaFalsa(velas(QDate(2024, 3, 1), { 0.0000012, 0.0000012 })));
         EstadoDca estado;
-        QTRY_VERIFY(estado.ativosCarregados());
-        preencher(estado,
-            { { u"ativo"_s, u"PEPE"_s }, { u"frequencia"_s, int(Frequencia::semanal) }, { u"inicio"_s, u"2024-03-01"_s }, { u"fim"_s, u"2024-03-02"_s },
-                { u"comissao"_s, u""_s } });
-        simular(estado);
+        simularSobre(estado, u"PEPE"_s, { 0.0000012, 0.0000012 }, { { u"frequencia"_s, int(Frequencia::semanal) }, { u"comissao"_s, u""_s } });
         QCOMPARE(estado.mensagem(), QString());
         const auto linhas = estado.cartoes().value(0).linhas;
         QCOMPARE(linhas.value(3), (LinhaCartao { u"Preço médio"_s, u"0,00000120 €"_s }));
@@ -201,13 +208,8 @@ private Q_SLOTS:
     // Each purchase can be shown and yet their sum not: the plan is refused as the amount would be.
     void somaAlemDosDigitosExatos()
     {
-        m_servidor.responder("GET", u"/api/v3/klines"_s, consultaDiaria(u"BNB"_s), Teste::RespostaFalsa(velas(QDate(2024, 3, 1), QList<double>(20, 500))));
         EstadoDca estado;
-        QTRY_VERIFY(estado.ativosCarregados());
-        preencher(estado,
-            { { u"ativo"_s, u"BNB"_s }, { u"frequencia"_s, int(Frequencia::diaria) }, { u"inicio"_s, u"2024-03-01"_s }, { u"fim"_s, u"2024-03-20"_s },
-                { u"valor"_s, u"1e15"_s } });
-        simular(estado);
+        simularSobre(estado, u"BNB"_s, QList<double>(20, 500), { { u"frequencia"_s, int(Frequencia::diaria) }, { u"valor"_s, u"1e15"_s } });
         QCOMPARE(estado.mensagem(), u"Indica o valor de cada compra."_s);
         QVERIFY(!estado.temResultado());
     }

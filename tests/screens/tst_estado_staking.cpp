@@ -66,7 +66,8 @@ private Q_SLOTS:
                                                               { u"Disponível ao fim de"_s, u"1 dia"_s } },
                                                           {} } };
         QTest::newRow("um dia de unbonding no singular")
-            << QVariantMap { { u"montante"_s, u"1000"_s }, { u"duracao"_s, u"0,5"_s } } << QList<QVariantMap> { { { u"taxa"_s, u"5"_s }, { u"unbonding"_s, u"1"_s } } }
+            << QVariantMap { { u"montante"_s, u"1000"_s }, { u"duracao"_s, u"0,5"_s } }
+            << QList<QVariantMap> { { { u"taxa"_s, u"5"_s }, { u"unbonding"_s, u"1"_s } } }
             << QList<Cartao> { { u"Cenário A"_s,
                    { { u"APR líquida"_s, u"5,00 %"_s }, { u"APY líquida"_s, u"5,13 %"_s }, { u"Valor final"_s, u"1\u00A0000,14"_s }, { u"Ganho"_s, u"0,14"_s },
                        { u"Disponível ao fim de"_s, u"2 dias"_s } },
