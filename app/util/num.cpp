@@ -201,12 +201,6 @@ QString contagem(qint64 n, QStringView singular, QStringView plural)
     return r;
 }
 
-bool mostraveis(std::initializer_list<double> valores)
-{
-    constexpr double limite = 9007199254740992.0; // 2^53
-    return std::all_of(valores.begin(), valores.end(), [](double v) { return std::abs(v) < limite; });
-}
-
 int casas(double x)
 {
     const double a = std::fabs(x);
@@ -217,6 +211,12 @@ int casas(double x)
     if (a >= 0.01)
         return 6;
     return 8;
+}
+
+bool mostraveis(std::initializer_list<double> valores)
+{
+    constexpr double limite = 9007199254740992.0; // 2^53
+    return std::all_of(valores.begin(), valores.end(), [](double v) { return std::abs(v) < limite; });
 }
 
 std::optional<double> lerNum(QStringView s)
