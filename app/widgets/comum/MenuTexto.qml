@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
+import Quelvara
 
 // The usual right-click menu of a text field or area, in Portuguese. Put it inside the field: it acts on its parent.
 Item {
@@ -32,6 +33,15 @@ Item {
         id: menu
 
         objectName: "menuTexto"
+
+        // Drawn as the drop-downs' lists are, so that it stands out from the page beneath.
+        background: Rectangle {
+            implicitWidth: 200
+            radius: 4
+            color: Tema.cartao
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.12)
+        }
 
         MenuItem {
             text: "Cortar"
