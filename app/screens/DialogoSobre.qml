@@ -72,6 +72,8 @@ Dialogo {
                 required property var modelData
 
                 Layout.fillWidth: true
+                // Rows of a list take no focus by default; these are links, to be reached with Tab.
+                focusPolicy: Qt.StrongFocus
                 leftPadding: 0
                 topPadding: 6
                 bottomPadding: 6
