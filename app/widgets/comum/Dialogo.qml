@@ -47,16 +47,23 @@ Dialog {
         implicitWidth: Math.max(rolagem.implicitWidth, fila.implicitWidth)
         implicitHeight: rolagem.implicitHeight + fila.implicitHeight
 
+        // It clips a few pixels beyond the content, into the dialog's padding, so the focus ring of a control at the
+        // content's edge shows whole.
         Flickable {
             id: rolagem
 
+            // As far as the padding allows: a dialog without padding keeps its scroll bar inside its rounded card.
+            readonly property real folga: Math.min(4, root.leftPadding, root.rightPadding, root.topPadding, root.bottomPadding)
+
             objectName: "rolagem"
-            width: parent.width
-            height: parent.height - fila.height
+            x: -rolagem.folga
+            y: -rolagem.folga
+            width: parent.width + 2 * rolagem.folga
+            height: parent.height - fila.height + 2 * rolagem.folga
             implicitWidth: corpo.implicitWidth
             implicitHeight: corpo.implicitHeight
             contentWidth: rolagem.width
-            contentHeight: corpo.height
+            contentHeight: corpo.height + 2 * rolagem.folga
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
@@ -68,8 +75,10 @@ Dialog {
             Column {
                 id: corpo
 
+                x: rolagem.folga
+                y: rolagem.folga
                 // Clear of the scroll bar while it shows.
-                width: rolagem.width - (barra.policy === ScrollBar.AlwaysOn ? barra.width + 4 : 0)
+                width: rolagem.width - 2 * rolagem.folga - (barra.policy === ScrollBar.AlwaysOn ? barra.width : 0)
             }
         }
         Row {
