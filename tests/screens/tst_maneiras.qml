@@ -94,6 +94,40 @@ CasoQuelvara {
         compare(m.anel.parent, cartao);
     }
 
+    function test_enter_no_dialogo_data() {
+        return [
+            {tag: "sem botão com foco fecha", tabs: 0, paginas: 1},
+            {tag: "no botão a que o teclado chegou carrega-o", tabs: 1, paginas: 2}
+        ];
+    }
+
+    // The about dialog from the keyboard: Enter accepts it, unless Tab has brought the focus to one of its buttons.
+    function test_enter_no_dialogo(dados) {
+        const m = abrir();
+        for (let i = 0; i < 16; ++i)
+            tab(m);
+        compare(caso.Window.activeFocusItem.objectName, "sobre");
+        keyClick(Qt.Key_Return);
+        const dialogo = findChild(m.pilha.currentItem, "dialogoSobre");
+        tryCompare(dialogo, "opened", true);
+        for (let i = 0; i < dados.tabs; ++i)
+            compare(tab(m).objectName, "verLicencas");
+        keyClick(Qt.Key_Return);
+        tryCompare(dialogo, "visible", false);
+        tryCompare(m.pilha, "busy", false);
+        compare(m.pilha.depth, dados.paginas);
+    }
+
+    function test_escape_fecha_o_dialogo_e_fica_na_pagina() {
+        const m = abrir();
+        m.pilha.currentItem.mostrarSobre();
+        const dialogo = findChild(m.pilha.currentItem, "dialogoSobre");
+        tryCompare(dialogo, "opened", true);
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialogo, "visible", false);
+        compare(m.pilha.depth, 1);
+    }
+
     function test_voltar_da_calculadora_data() {
         return [
             {tag: "escape num campo", tecla: Qt.Key_Escape, modificadores: Qt.NoModifier, noCampo: true},
