@@ -72,7 +72,9 @@ void ManeirasJanela::definirColuna(QObject *objeto)
 
 bool ManeirasJanela::ativaComEnter(const QQuickItem *item)
 {
-    return item && item->isEnabled() && item->inherits("QQuickAbstractButton");
+    // Only with the ring on: a button the mouse left focused is not what Enter is meant for, and in a dialog Enter
+    // then confirms the dialog.
+    return item && item->isEnabled() && item->inherits("QQuickAbstractButton") && item->property("visualFocus").toBool();
 }
 
 void ManeirasJanela::vigiar(QQuickWindow *janela)

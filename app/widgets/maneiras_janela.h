@@ -29,7 +29,7 @@ public:
     // An item; typed as an object for QML's linter, which does not know the item type from here.
     void definirColuna(QObject *coluna);
 
-    /** Whether Enter on `item` stands for Space: a button (push, tool, check, delegate row…) that is enabled. */
+    /** Whether Enter on `item` stands for Space: an enabled button (push, tool, check, delegate row…) the keyboard reached. */
     [[nodiscard]] static bool ativaComEnter(const QQuickItem *item);
 
 Q_SIGNALS:

@@ -27,7 +27,6 @@ Dialog {
     // The width the content may take at most; content that can shrink binds to it. Content that fills the dialog's
     // width (`width: parent.width`) needs the dialog's width set, since the dialog otherwise takes its content's.
     readonly property real larguraUtilMaxima: root.larguraMaxima - root.leftPadding - root.rightPadding
-    readonly property Item foco: root.contentItem.Window.activeFocusItem
 
     modal: true
     Material.background: "transparent"
@@ -43,7 +42,13 @@ Dialog {
     }
 
     // Declared apart and then handed over: the toolkit defers building a content item, which ids inside it prevent.
-    readonly property Item conteudoComBotoes: Item {
+    readonly property Item conteudoComBotoes: FocusScope {
+        // Enter that no control inside has taken: the focus is on a field, on nothing, or on a button the mouse left
+        // focused. A button the keyboard reached has taken it already (see ManeirasJanela).
+        focus: true
+        Keys.onReturnPressed: root.accept()
+        Keys.onEnterPressed: root.accept()
+
         implicitWidth: Math.max(rolagem.implicitWidth, fila.implicitWidth)
         implicitHeight: rolagem.implicitHeight + fila.implicitHeight
 
@@ -91,11 +96,4 @@ Dialog {
     }
 
     contentItem: root.conteudoComBotoes
-
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        // A button the keyboard reached, ring and all, is what Enter presses; one the mouse left focused is not.
-        enabled: root.opened && !((root.foco as T.AbstractButton)?.visualFocus ?? false)
-        onActivated: root.accept()
-    }
 }
