@@ -72,11 +72,11 @@ std::string utf8(const QString &texto)
 /** The transactions and the swap-date setting of the file; CSV line errors are told on `erros` and skipped. */
 std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ostream &erros)
 {
-    const QByteArray bytes = lerFicheiro(caminho);
     if (!caminho.endsWith(u".csv"_s, Qt::CaseInsensitive)) {
-        DocumentoPortfolio documento = lerPortfolio(bytes);
+        DocumentoPortfolio documento = lerPortfolioDoFicheiro(caminho);
         return { std::move(documento.transacoes), documento.trocaHerdaData };
     }
+    const QByteArray bytes = lerFicheiro(caminho);
     // The identifiers never leave this process, so a counter serves.
     ResultadoCsv csv = lerCsv(QString::fromUtf8(bytes), [n = 0]() mutable { return QString::number(++n); });
     // Line messages start with their line number; any other message is about the whole file.

@@ -1,7 +1,6 @@
 #include "portfolio/repositorio.h"
 
 #include "portfolio/escrita_atomica.h"
-#include "portfolio/leitura_ficheiro.h"
 #include "util/cofre.h"
 #include "util/plataforma.h"
 
@@ -81,7 +80,7 @@ void Repositorio::carregar()
         return;
     if (QFile::exists(caminho())) {
         // Everything is read before anything is replaced, so a failure leaves the store as it was.
-        static_cast<DocumentoPortfolio &>(*this) = lerPortfolio(lerFicheiro(caminho()));
+        static_cast<DocumentoPortfolio &>(*this) = lerPortfolioDoFicheiro(caminho());
     }
     m_carregado = true;
 }
