@@ -92,9 +92,9 @@ void escrever(EscritorJson &json, const Realizacao &r)
     json.abrirObjeto();
     json.campo("ativo", r.ativo);
     json.campo("quantidade", r.quantidade);
-    json.campo("dataVenda", r.dataVenda.isoUtc());
+    json.campo("dataVenda", r.dataVenda);
     json.campo("valorVenda", r.valorVenda);
-    json.campo("dataCompra", r.dataCompra.isoUtc());
+    json.campo("dataCompra", r.dataCompra);
     json.campo("custo", r.custo);
     json.campo("isento", r.isento);
     json.campo("troca", r.troca);
@@ -109,7 +109,7 @@ void escrever(EscritorJson &json, const Lote &l)
     json.abrirObjeto();
     json.campo("quantidade", l.quantidade);
     json.campo("custo", l.custo);
-    json.campo("data", l.data.isoUtc());
+    json.campo("data", l.data);
     json.campo("semHistorico", l.semHistorico);
     json.fecharObjeto();
 }

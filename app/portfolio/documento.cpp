@@ -4,8 +4,6 @@
 #include "portfolio/leitor_portfolio.h"
 #include "portfolio/leitura_ficheiro.h"
 
-#include <sstream>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -37,15 +35,21 @@ void exigirFinitos(const QList<Transacao> &transacoes)
 QByteArray escreverPortfolio(const DocumentoPortfolio &documento)
 {
     exigirFinitos(documento.transacoes);
-    std::ostringstream texto;
+    QByteArray texto;
     EscritorJson json(texto);
     json.abrirObjeto();
     json.chave("versao");
     json.valor(1);
     json.chave("transacoes");
     json.abrirLista();
-    for (const Transacao &t : documento.transacoes)
-        t.escreverJson(json);
+    constexpr qsizetype amostra = 64;
+    const qsizetype n = documento.transacoes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        documento.transacoes[i].escreverJson(json);
+        // The first transactions tell about how long the document gets, which spares it the copies of growing.
+        if (i + 1 == amostra && n > amostra)
+            texto.reserve(static_cast<qsizetype>(static_cast<double>(json.escritos()) / amostra * static_cast<double>(n) * 1.05) + 4096);
+    }
     json.fecharLista();
     json.chave("trocaHerdaData");
     json.valor(documento.trocaHerdaData);
@@ -62,5 +66,5 @@ QByteArray escreverPortfolio(const DocumentoPortfolio &documento)
     }
     json.fecharObjeto();
     json.despejar();
-    return QByteArray::fromStdString(texto.str());
+    return texto;
 }

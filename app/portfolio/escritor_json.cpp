@@ -44,7 +44,13 @@ void escaparByte(std::string &destino, char c)
 } // namespace
 
 EscritorJson::EscritorJson(std::ostream &saida)
-    : m_saida(saida)
+    : m_saida(&saida)
+{
+    m_buffer.reserve(tamanhoDoBloco + 4096);
+}
+
+EscritorJson::EscritorJson(QByteArray &destino)
+    : m_destino(&destino)
 {
     m_buffer.reserve(tamanhoDoBloco + 4096);
 }
@@ -95,6 +101,23 @@ void EscritorJson::valor(QStringView t)
 {
     antesDeValor();
     texto(t);
+    talvezDespejar();
+}
+
+void EscritorJson::valor(Instante t)
+{
+    antesDeValor();
+    const std::size_t inicio = m_buffer.size();
+    m_buffer.resize(inicio + Instante::tamanhoMaximoIso + 2);
+    char *p = m_buffer.data() + inicio;
+    *p++ = '"';
+    p = t.escreverIsoUtc(p);
+    *p++ = '"';
+    m_buffer.resize(static_cast<std::size_t>(p - m_buffer.data()));
+}
+
+void EscritorJson::talvezDespejar()
+{
     if (m_buffer.size() >= tamanhoDoBloco)
         despejar();
 }
@@ -148,7 +171,11 @@ void EscritorJson::valor(bool x)
 
 void EscritorJson::despejar()
 {
-    m_saida.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    if (m_saida)
+        m_saida->write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    else
+        m_destino->append(m_buffer.data(), static_cast<qsizetype>(m_buffer.size()));
+    m_despejados += static_cast<qint64>(m_buffer.size());
     m_buffer.clear();
 }
 
@@ -176,4 +203,5 @@ void EscritorJson::fechar(char c)
 {
     m_buffer += c;
     m_temElementos.pop_back();
+    talvezDespejar();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "util/instante.h"
+
+#include <QByteArray>
 #include <QStringView>
 
 #include <iosfwd>
@@ -15,6 +18,8 @@ class EscritorJson
 {
 public:
     explicit EscritorJson(std::ostream &saida);
+    /** Appends to `destino`. */
+    explicit EscritorJson(QByteArray &destino);
     EscritorJson(const EscritorJson &) = delete;
     EscritorJson &operator=(const EscritorJson &) = delete;
     ~EscritorJson();
@@ -30,6 +35,8 @@ public:
     void valor(double x);
     void valor(int x);
     void valor(bool x);
+    /** The instant's ISO-8601 text in UTC, as Instante::isoUtc writes it. */
+    void valor(Instante t);
 
     /** A key and its value. */
     template<typename T>
@@ -41,6 +48,8 @@ public:
 
     /** Hands what is buffered to the stream. */
     void despejar();
+    /** How many bytes were written so far, buffered or handed on. */
+    [[nodiscard]] qint64 escritos() const { return m_despejados + static_cast<qint64>(m_buffer.size()); }
 
 private:
     void antesDeValor();
@@ -48,7 +57,11 @@ private:
     void abrir(char c);
     void fechar(char c);
 
-    std::ostream &m_saida;
+    void talvezDespejar();
+
+    std::ostream *m_saida = nullptr;
+    QByteArray *m_destino = nullptr;
+    qint64 m_despejados = 0;
     std::string m_buffer;
     /** Per open object or list: whether it already holds an element. */
     std::vector<bool> m_temElementos;

@@ -510,7 +510,10 @@ private:
             saltar(c);
             m_raizObjeto = false;
         }
-        if (depoisDeEspacos() != -1)
+        // A NUL byte where a token could start ends the document as the end of the bytes does: what follows is
+        // never read. Files with such a tail have always loaded.
+        const int depois = depoisDeEspacos();
+        if (depois != -1 && depois != 0)
             sintaxe();
     }
 

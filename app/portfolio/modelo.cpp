@@ -90,7 +90,7 @@ void Transacao::escreverJson(EscritorJson &json) const
     json.chave("id");
     json.valor(id);
     json.chave("data");
-    json.valor(data.isoUtc());
+    json.valor(data);
     json.chave("tipo");
     json.valor(nomesTipo.at(static_cast<std::size_t>(tipo)));
     json.chave("ativo");
