@@ -102,22 +102,26 @@ void guardar(benchmark::State &estado)
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 
-// Half of the store already there, the other half new: every key is checked and the whole file rewritten.
+// A sync of a thousand operations into a large store, half of them already there: every stored key that could
+// match is checked and the whole file rewritten.
 void adicionar(benchmark::State &estado)
 {
     QTemporaryDir pasta;
     const QList<Transacao> guardadas = historia(estado.range(0), 1);
-    const QList<Transacao> novas = historia(estado.range(0), 2);
+    QList<Transacao> novas = historia(500, 2);
+    novas.append(guardadas.mid(guardadas.size() / 2, 500));
     for (auto _ : estado) {
         estado.PauseTiming();
         QFile::remove(pasta.filePath(u"portfolio.json"_s));
         Repositorio repo(pasta.path(), nullptr);
         repo.carregar();
         repo.transacoes = guardadas;
+        // A store's own list, not one shared with the bench: appending would copy it all first.
+        repo.transacoes.detach();
         estado.ResumeTiming();
         benchmark::DoNotOptimize(repo.adicionar(novas));
     }
-    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+    estado.SetItemsProcessed(estado.iterations() * novas.size());
 }
 
 } // namespace

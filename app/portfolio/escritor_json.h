@@ -49,21 +49,24 @@ public:
     /** Hands what is buffered to the stream. */
     void despejar();
     /** How many bytes were written so far, buffered or handed on. */
-    [[nodiscard]] qint64 escritos() const { return m_despejados + static_cast<qint64>(m_buffer.size()); }
+    [[nodiscard]] qint64 escritos() const { return m_despejados + (m_p - m_buffer.data()); }
 
 private:
     void antesDeValor();
     void texto(QStringView texto);
     void abrir(char c);
     void fechar(char c);
-
-    void talvezDespejar();
+    /** Room for `n` more bytes at m_p, handing on what is buffered first when there is not. */
+    void espaco(std::size_t n);
+    void bytes(std::string_view b);
 
     std::ostream *m_saida = nullptr;
     QByteArray *m_destino = nullptr;
     qint64 m_despejados = 0;
-    std::string m_buffer;
+    std::vector<char> m_buffer;
+    char *m_p = nullptr;
+    char *m_fim = nullptr;
     /** Per open object or list: whether it already holds an element. */
-    std::vector<bool> m_temElementos;
+    std::string m_temElementos;
     bool m_depoisDeChave = false;
 };

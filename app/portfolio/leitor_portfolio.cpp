@@ -3,6 +3,8 @@
 #include "portfolio/leitura_transacao.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -146,6 +148,35 @@ void juntarUtf8(std::string &destino, char32_t cp)
     return t.starts_with('-') ? -0.0 : 0.0;
 }
 
+/** Whether any byte of `w` is below 0x20, a quote, a backslash or above 0x7F: the bytes a text cannot copy as they are. */
+[[nodiscard]] constexpr bool temEspecial(std::uint64_t w)
+{
+    constexpr std::uint64_t uns = 0x0101010101010101;
+    constexpr std::uint64_t altos = 0x8080808080808080;
+    const auto zero = [](std::uint64_t x) { return (x - uns) & ~x & altos; };
+    const std::uint64_t abaixo = (w - uns * 0x20) & ~w & altos;
+    return ((abaixo | zero(w ^ (uns * '"')) | zero(w ^ (uns * '\\')) | w) & altos) != 0;
+}
+
+/** The first byte from `p` that a text cannot copy as it is, or `fim`; eight bytes at a time while no such byte is near. */
+[[nodiscard]] const char *fimDoSimples(const char *p, const char *fim)
+{
+    while (fim - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (temEspecial(w))
+            break;
+        p += 8;
+    }
+    while (p != fim) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80)
+            break;
+        ++p;
+    }
+    return p;
+}
+
 enum class Forma { ausente, lista, objeto, outra };
 
 class Leitor
@@ -229,12 +260,7 @@ private:
             if (m_p == m_fim && !encher())
                 sintaxe();
             const char *inicio = m_p;
-            while (m_p != m_fim) {
-                const auto c = static_cast<unsigned char>(*m_p);
-                if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80)
-                    break;
-                ++m_p;
-            }
+            m_p = fimDoSimples(m_p, m_fim);
             destino.append(inicio, m_p);
             if (m_p == m_fim)
                 continue;

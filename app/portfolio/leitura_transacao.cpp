@@ -88,16 +88,56 @@ const char *nomeCampoTx(CampoTx campo)
 
 std::optional<CampoTx> campoTxDe(std::string_view nome)
 {
-    for (std::size_t i = 0; i < nomes.size(); ++i)
-        if (nome == nomes[i])
-            return static_cast<CampoTx>(i);
-    return std::nullopt;
+    // Asked for every key of every transaction: the length and the first letter leave at most one name to compare.
+    using enum CampoTx;
+    std::optional<CampoTx> candidato;
+    switch (nome.size()) {
+    case 2:
+        candidato = id;
+        break;
+    case 4:
+        candidato = nome[0] == 'd' ? data : nome[0] == 't' ? tipo : pais;
+        break;
+    case 5:
+        candidato = ativo;
+        break;
+    case 6:
+        candidato = origem;
+        break;
+    case 8:
+        candidato = valorEur;
+        break;
+    case 9:
+        candidato = idExterno;
+        break;
+    case 10:
+        candidato = quantidade;
+        break;
+    case 11:
+        candidato = comissaoEur;
+        break;
+    case 13:
+        candidato = ativoRecebido;
+        break;
+    case 18:
+        candidato = quantidadeRecebida;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return nome == nomes[static_cast<std::size_t>(*candidato)] ? candidato : std::nullopt;
 }
 
 QString TextosPartilhados::texto(std::string_view utf8)
 {
-    if (const auto it = m_textos.find(utf8); it != m_textos.end())
+    // Neighbouring transactions mostly repeat the few texts asked for last.
+    for (const auto *recente : m_recentes)
+        if (recente && recente->first == utf8)
+            return recente->second;
+    if (const auto it = m_textos.find(utf8); it != m_textos.end()) {
+        m_recentes[m_proximoRecente++ % m_recentes.size()] = &*it;
         return it->second;
+    }
     QString novo = QString::fromUtf8(utf8);
     if (m_textos.size() < maximoPartilhados)
         m_textos.emplace(std::string(utf8), novo);

@@ -47,6 +47,8 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view> {}(s); }
     };
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_textos;
+    std::array<const std::pair<const std::string, QString> *, 8> m_recentes {};
+    std::size_t m_proximoRecente = 0;
 };
 
 /**

@@ -175,10 +175,7 @@ int Repositorio::adicionar(const QList<Transacao> &novas)
     exigirCarregado();
     // Refused before the list changes: once in memory such a record would make every later save fail.
     exigirFinitos(novas);
-    QSet<QString> chaves;
-    chaves.reserve(transacoes.size() + novas.size());
-    for (const Transacao &t : std::as_const(transacoes))
-        chaves.insert(chaveDuplicado(t));
+    QSet<QString> chaves = chavesGuardadasEntre(novas);
     int acrescentadas = 0;
     for (const Transacao &t : novas) {
         const qsizetype antes = chaves.size();
@@ -191,6 +188,34 @@ int Repositorio::adicionar(const QList<Transacao> &novas)
     if (acrescentadas > 0)
         guardar();
     return acrescentadas;
+}
+
+QSet<QString> Repositorio::chavesGuardadasEntre(const QList<Transacao> &novas) const
+{
+    // Writing the key of every stored transaction costs seconds on a large store, for the few a sync brings. A
+    // stored key built from the date can only equal a new key written with the same instant, and an external id
+    // only one that is itself a key; an external id shaped like a built key ("|" inside) could equal any built key.
+    QSet<QString> chavesNovas;
+    QSet<qint64> instantes;
+    bool todas = false;
+    for (const Transacao &t : novas) {
+        chavesNovas.insert(chaveDuplicado(t));
+        if (t.idExterno)
+            todas = todas || t.idExterno->contains(u'|');
+        else
+            instantes.insert(t.data.microssegundos());
+    }
+    QSet<QString> guardadas;
+    for (const Transacao &t : std::as_const(transacoes)) {
+        if (t.idExterno) {
+            if (chavesNovas.contains(*t.idExterno))
+                guardadas.insert(*t.idExterno);
+        } else if (todas || instantes.contains(t.data.microssegundos())) {
+            if (QString chave = chaveDuplicado(t); chavesNovas.contains(chave))
+                guardadas.insert(std::move(chave));
+        }
+    }
+    return guardadas;
 }
 
 void Repositorio::substituir(const Transacao &t)

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -78,6 +79,8 @@ private:
     /** Writes `documento`, the `vez`-th save asked for, unless a later one is already on disk. */
     void gravar(const DocumentoPortfolio &documento, quint64 vez);
     void exigirCarregado() const;
+    /** The duplicate keys of the stored transactions that equal the key of one of `novas`. */
+    [[nodiscard]] QSet<QString> chavesGuardadasEntre(const QList<Transacao> &novas) const;
     [[nodiscard]] const CofreSeguro &cofre() const;
 
     QString m_pasta;
