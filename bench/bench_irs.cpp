@@ -1,11 +1,11 @@
 // quelvara-irs as a whole process on a portfolio.json of a million transactions, paired run by run with
 // simdjson's reading of the same file (referencia_simdjson), so that the shared machine's drift falls on both
 // sides of each ratio. Figures are medians over the pairs.
+#include "carteira_grande.h"
 #include "mediana.h"
 #include "processo_medido.h"
 
 #include "portfolio/documento.h"
-#include "portfolio/repositorio.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,46 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <random>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-
-/** Three assets, buys, sales and swaps, one every few minutes from 2020 on, identifiers as the store makes them. */
-DocumentoPortfolio carteira(qsizetype n)
-{
-    static const std::array ativos { u"BTC"_s, u"ETH"_s, u"SOL"_s };
-    static const std::array paises { u"PT"_s, u"MT"_s, QString() };
-    std::mt19937_64 gerador(7);
-    std::uniform_real_distribution<double> unidade(0, 1);
-    DocumentoPortfolio documento;
-    documento.transacoes.reserve(n);
-    Instante quando = Instante::deUtc({ 2020, 1, 1, 0, 0, 0, 0 });
-    for (qsizetype i = 0; i < n; ++i) {
-        quando = quando + std::chrono::milliseconds(gerador() % 189'000'000 + 1);
-        Transacao t;
-        t.id = Repositorio::novoId();
-        t.data = quando;
-        const std::size_t ativo = gerador() % ativos.size();
-        t.ativo = ativos[ativo];
-        const double sorteio = unidade(gerador);
-        t.tipo = sorteio < 0.45 ? TipoTx::compra : sorteio < 0.8 ? TipoTx::venda : TipoTx::troca;
-        t.quantidade = t.tipo == TipoTx::compra ? 0.5 + unidade(gerador) : 0.1 + unidade(gerador) * 0.5;
-        t.valorEur = t.quantidade * (500 + unidade(gerador) * 1'000);
-        t.comissaoEur = t.valorEur * 0.001;
-        if (t.tipo == TipoTx::troca) {
-            t.ativoRecebido = ativos[(ativo + 1) % ativos.size()];
-            t.quantidadeRecebida = t.quantidade * 1.3;
-        }
-        t.origem = i % 2 ? u"Binance"_s : u"Manual"_s;
-        t.pais = paises[static_cast<std::size_t>(i) % paises.size()];
-        documento.transacoes.append(std::move(t));
-    }
-    return documento;
-}
 
 void irsContraSimdjson(benchmark::State &estado)
 {
@@ -60,7 +25,7 @@ void irsContraSimdjson(benchmark::State &estado)
     const QString caminho = pasta.filePath(u"portfolio.json"_s);
     {
         QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly) || f.write(escreverPortfolio(carteira(estado.range(0)))) < 0) {
+        if (!f.open(QIODevice::WriteOnly) || f.write(escreverPortfolio({ .transacoes = carteiraGrande(estado.range(0), 7) })) < 0) {
             estado.SkipWithError("não foi possível escrever portfolio.json");
             return;
         }

@@ -6,7 +6,10 @@
 #include "portfolio/fifo.h"
 #include "portfolio/leitura_ficheiro.h"
 
+#include <functional>
+#include <map>
 #include <ostream>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +143,24 @@ void escreverLista(EscritorJson &json, const Lista &lista)
     json.fecharLista();
 }
 
+/**
+ * The positions of the slices of each UTC year, most recent year first, found in one pass: asking the result for
+ * each year in turn walks every slice once per year, which a history spread over thousands of years makes endless.
+ */
+std::map<int, std::vector<qsizetype>, std::greater<>> posicoesPorAno(const QList<Realizacao> &realizacoes)
+{
+    std::map<int, std::vector<qsizetype>, std::greater<>> anos;
+    auto ano = anos.end();
+    for (qsizetype i = 0; i < realizacoes.size(); ++i) {
+        // Slices come in runs of one year.
+        const int deste = realizacoes[i].dataVenda.camposUtc().ano;
+        if (ano == anos.end() || ano->first != deste)
+            ano = anos.try_emplace(deste).first;
+        ano->second.push_back(i);
+    }
+    return anos;
+}
+
 void escreverJson(std::ostream &saida, const ResultadoFifo &r)
 {
     EscritorJson json(saida);
@@ -157,8 +178,14 @@ void escreverJson(std::ostream &saida, const ResultadoFifo &r)
     json.fecharObjeto();
     json.chave("anos");
     json.abrirLista();
-    for (const int ano : r.anos())
-        escrever(json, r.ano(ano));
+    for (const auto &[ano, posicoes] : posicoesPorAno(r.realizacoes)) {
+        ResumoAno resumo { .ano = ano };
+        for (const qsizetype p : posicoes) {
+            const Realizacao &realizacao = r.realizacoes[p];
+            (realizacao.isento ? resumo.isentas : resumo.tributaveis).append(realizacao);
+        }
+        escrever(json, resumo);
+    }
     json.fecharLista();
     json.fecharObjeto();
     json.despejar();
