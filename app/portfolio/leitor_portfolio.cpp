@@ -445,6 +445,31 @@ private:
         ++m_p;
     }
 
+    /**
+     * A key of a transaction starting with `c`, and its colon: the field it names, if any. A plain key inside the
+     * current piece, as nearly all are, is matched where it lies instead of being copied out first.
+     */
+    std::optional<CampoTx> chaveDeTransacao(int c)
+    {
+        if (c != '"')
+            sintaxe();
+        const char *inicio = m_p + 1;
+        const char *fim = fimDoSimples(inicio, m_fim);
+        std::optional<CampoTx> campo;
+        if (fim != m_fim && *fim == '"') {
+            campo = campoTxDe(std::string_view(inicio, static_cast<std::size_t>(fim - inicio)));
+            m_p = fim + 1;
+        } else {
+            ++m_p;
+            texto(m_chave);
+            campo = campoTxDe(m_chave);
+        }
+        if (depoisDeEspacos() != ':')
+            sintaxe();
+        ++m_p;
+        return campo;
+    }
+
     void escalarSaltado(int c)
     {
         ValorLido lixo;
@@ -590,9 +615,9 @@ private:
         for (ValorLido &v : m_valores)
             v.tipo = ValorLido::Tipo::ausente;
         membros('}', [this](int primeiro) {
-            chave(primeiro, m_chave);
+            const std::optional<CampoTx> campo = chaveDeTransacao(primeiro);
             const int c = depoisDeEspacos();
-            if (const std::optional<CampoTx> campo = campoTxDe(m_chave))
+            if (campo)
                 valor(c, m_valores[static_cast<std::size_t>(*campo)]);
             else
                 saltar(c);

@@ -86,7 +86,15 @@ constexpr qint64 diasRepresentaveis = 100'000'000;
 
 [[nodiscard]] CamposData camposDeUs(qint64 us)
 {
-    const Civil d = civilDeDias(divBaixo(us, usPorDia));
+    // Writers go through long runs of instants on the same day: its calendar date is worked out once per run.
+    thread_local qint64 ultimoDia = 0;
+    thread_local Civil ultimaData = civilDeDias(0);
+    const qint64 dia = divBaixo(us, usPorDia);
+    if (dia != ultimoDia) {
+        ultimoDia = dia;
+        ultimaData = civilDeDias(dia);
+    }
+    const Civil d = ultimaData;
     const qint64 noDia = modBaixo(us, usPorDia);
     const auto segundos = static_cast<int>(noDia / usPorSegundo);
     return { static_cast<int>(d.ano), d.mes, d.dia, segundos / 3600, segundos / 60 % 60, segundos % 60, static_cast<int>(noDia % usPorSegundo) };
