@@ -486,16 +486,10 @@ private:
             v.tipo = ValorLido::Tipo::texto;
             return;
         case 'n':
-            literal("null");
-            v.tipo = ValorLido::Tipo::nulo;
-            return;
         case 't':
-            literal("true");
-            v.tipo = ValorLido::Tipo::outro;
-            return;
         case 'f':
-            literal("false");
-            v.tipo = ValorLido::Tipo::outro;
+            literal(c == 'n' ? "null" : c == 't' ? "true" : "false");
+            v.tipo = c == 'n' ? ValorLido::Tipo::nulo : ValorLido::Tipo::outro;
             return;
         default:
             if (c != '-' && !algarismo(c))
@@ -575,28 +569,36 @@ private:
             lista(c);
         } else if (m_chave == "trocaHerdaData") {
             m_troca = c == 't' ? Troca::sim : c == 'f' ? Troca::nao : c == 'n' ? Troca::ausente : Troca::outra;
-            ValorLido lido;
-            valor(c, lido);
+            saltar(c);
         } else if (m_chave == "paisPorOrigem") {
             paises(c);
         } else if (m_chave == "ultimaSyncBinance") {
             valor(c, m_sync);
         } else {
-            ValorLido lido;
-            valor(c, lido);
+            saltar(c);
         }
+    }
+
+    /**
+     * Whether `c` opens the list or object a key wants, `abertura`: then it is taken and `forma` is `aberta`.
+     * Any other value is passed over, and `forma` tells whether it was null.
+     */
+    bool abrirOuSaltar(int c, char abertura, Forma &forma, Forma aberta)
+    {
+        if (c == abertura) {
+            ++m_p;
+            forma = aberta;
+            return true;
+        }
+        forma = c == 'n' ? Forma::ausente : Forma::outra;
+        saltar(c);
+        return false;
     }
 
     void lista(int c)
     {
-        if (c != '[') {
-            ValorLido lido;
-            valor(c, lido);
-            m_lista = lido.tipo == ValorLido::Tipo::nulo ? Forma::ausente : Forma::outra;
+        if (!abrirOuSaltar(c, '[', m_lista, Forma::lista))
             return;
-        }
-        ++m_p;
-        m_lista = Forma::lista;
         m_elementoNaoObjeto = false;
         m_documento.transacoes.clear();
         membros(']', [this](int primeiro) {
@@ -634,14 +636,8 @@ private:
 
     void paises(int c)
     {
-        if (c != '{') {
-            ValorLido lido;
-            valor(c, lido);
-            m_formaPaises = lido.tipo == ValorLido::Tipo::nulo ? Forma::ausente : Forma::outra;
+        if (!abrirOuSaltar(c, '{', m_formaPaises, Forma::objeto))
             return;
-        }
-        ++m_p;
-        m_formaPaises = Forma::objeto;
         m_paises.clear();
         membros('}', [this](int primeiro) {
             chave(primeiro, m_chavePais);
