@@ -138,8 +138,7 @@ template<typename Lista>
 void escreverLista(EscritorJson &json, const Lista &lista)
 {
     json.abrirLista();
-    for (const auto &elemento : lista)
-        escrever(json, elemento);
+    json.elementos(lista.size(), [&lista](EscritorJson &j, qsizetype i) { escrever(j, lista[i]); });
     json.fecharLista();
 }
 

@@ -42,14 +42,7 @@ QByteArray escreverPortfolio(const DocumentoPortfolio &documento)
     json.valor(1);
     json.chave("transacoes");
     json.abrirLista();
-    constexpr qsizetype amostra = 64;
-    const qsizetype n = documento.transacoes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        documento.transacoes[i].escreverJson(json);
-        // The first transactions tell about how long the document gets, which spares it the copies of growing.
-        if (i + 1 == amostra && n > amostra)
-            texto.reserve(static_cast<qsizetype>(static_cast<double>(json.escritos()) / amostra * static_cast<double>(n) * 1.05) + 4096);
-    }
+    json.elementos(documento.transacoes.size(), [&documento](EscritorJson &j, qsizetype i) { documento.transacoes[i].escreverJson(j); });
     json.fecharLista();
     json.chave("trocaHerdaData");
     json.valor(documento.trocaHerdaData);

@@ -6,7 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <ostream>
+#include <thread>
 
 namespace
 {
@@ -90,6 +93,58 @@ void EscritorJson::bytes(std::string_view b)
     espaco(b.size());
     std::memcpy(m_p, b.data(), b.size());
     m_p += b.size();
+}
+
+void EscritorJson::elementos(qsizetype n, const std::function<void(EscritorJson &, qsizetype)> &escrever)
+{
+    constexpr qsizetype porParte = 4'096;
+    const auto linhas = static_cast<std::size_t>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4));
+    if (n < 2 * porParte || linhas == 1) {
+        for (qsizetype i = 0; i < n; ++i)
+            escrever(*this, i);
+        return;
+    }
+    const qsizetype partes = (n + porParte - 1) / porParte;
+    const auto parte = [&escrever, n](qsizetype p) {
+        QByteArray texto;
+        EscritorJson json(texto);
+        json.abrirLista();
+        for (qsizetype i = p * porParte; i < std::min(n, (p + 1) * porParte); ++i)
+            escrever(json, i);
+        json.fecharLista();
+        json.despejar();
+        return texto;
+    };
+    // Parts are handed on in order as they come, so only the few being written stand in memory beside the whole.
+    std::deque<std::future<QByteArray>> emCurso;
+    qsizetype proxima = 0;
+    const auto lancar = [&] { emCurso.push_back(std::async(std::launch::async, parte, proxima++)); };
+    while (proxima < partes && emCurso.size() < linhas)
+        lancar();
+    bool primeira = true;
+    while (!emCurso.empty()) {
+        const QByteArray texto = emCurso.front().get();
+        emCurso.pop_front();
+        if (proxima < partes)
+            lancar();
+        // The first part tells about how long the whole gets, which spares a document its growing copies.
+        if (primeira && m_destino)
+            m_destino->reserve(static_cast<qsizetype>(static_cast<double>(escritos() + texto.size() * partes) * 1.05) + 4096);
+        primeira = false;
+        elementosEscritos(std::string_view(texto.constData() + 1, static_cast<std::size_t>(texto.size() - 2)));
+    }
+}
+
+void EscritorJson::elementosEscritos(std::string_view json)
+{
+    antesDeValor();
+    // Larger than the buffer, the part goes on as it is instead of through it.
+    if (static_cast<std::size_t>(m_fim - m_p) < json.size()) {
+        despejar();
+        entregar(json);
+        return;
+    }
+    bytes(json);
 }
 
 void EscritorJson::abrirObjeto()
@@ -199,13 +254,17 @@ void EscritorJson::valor(bool x)
 
 void EscritorJson::despejar()
 {
-    const auto n = static_cast<std::size_t>(m_p - m_buffer.data());
-    if (m_saida)
-        m_saida->write(m_buffer.data(), static_cast<std::streamsize>(n));
-    else
-        m_destino->append(m_buffer.data(), static_cast<qsizetype>(n));
-    m_despejados += static_cast<qint64>(n);
+    entregar(std::string_view(m_buffer.data(), static_cast<std::size_t>(m_p - m_buffer.data())));
     m_p = m_buffer.data();
+}
+
+void EscritorJson::entregar(std::string_view b)
+{
+    if (m_saida)
+        m_saida->write(b.data(), static_cast<std::streamsize>(b.size()));
+    else
+        m_destino->append(b.data(), static_cast<qsizetype>(b.size()));
+    m_despejados += static_cast<qint64>(b.size());
 }
 
 void EscritorJson::antesDeValor()

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QStringView>
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -38,6 +39,13 @@ public:
     /** The instant's ISO-8601 text in UTC, as Instante::isoUtc writes it. */
     void valor(Instante t);
 
+    /**
+     * The `n` elements of the open list, element `i` written by `escrever(json, i)`. A long list is written in parts
+     * on threads of their own, a few at a time, and the parts joined in order: `escrever` must only read what it
+     * writes, and may not assume which writer it gets.
+     */
+    void elementos(qsizetype n, const std::function<void(EscritorJson &, qsizetype)> &escrever);
+
     /** A key and its value. */
     template<typename T>
     void campo(std::string_view nome, const T &x)
@@ -59,6 +67,10 @@ private:
     /** Room for `n` more bytes at m_p, handing on what is buffered first when there is not. */
     void espaco(std::size_t n);
     void bytes(std::string_view b);
+    /** Elements already written as JSON, with the commas between them. */
+    void elementosEscritos(std::string_view json);
+    /** Hands `b` to the stream or the bytes. */
+    void entregar(std::string_view b);
 
     std::ostream *m_saida = nullptr;
     QByteArray *m_destino = nullptr;
