@@ -90,6 +90,13 @@ std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ost
     return { std::move(csv.transacoes), false };
 }
 
+/** The FIFO result of the file; its transactions are let go before the answer is written, which they take no part in. */
+ResultadoFifo calcularDoFicheiro(const Pedido &pedido, std::ostream &erros)
+{
+    const auto [transacoes, herdaData] = lerTransacoes(pedido.ficheiro, erros);
+    return calcularFifo(transacoes, pedido.herdaData || herdaData);
+}
+
 void escrever(EscritorJson &json, const Realizacao &r)
 {
     json.abrirObjeto();
@@ -201,8 +208,7 @@ int executarComandoIrs(const QStringList &argumentos, std::ostream &saida, std::
             saida << uso;
             return 0;
         }
-        const auto [transacoes, herdaData] = lerTransacoes(pedido.ficheiro, erros);
-        const ResultadoFifo resultado = calcularFifo(transacoes, pedido.herdaData || herdaData);
+        const ResultadoFifo resultado = calcularDoFicheiro(pedido, erros);
         if (pedido.csv)
             saida << utf8(relatorioCsv(resultado.ano(*pedido.ano)));
         else
