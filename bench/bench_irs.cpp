@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +32,8 @@ void irsContraSimdjson(benchmark::State &estado)
             return;
         }
     }
+    // What building the file took goes back to the system, so the children's peaks are their own.
+    malloc_trim(0);
     const std::vector<std::string> argumentos { caminho.toStdString() };
     const double ficheiroMiB = static_cast<double>(QFileInfo(caminho).size()) / (1 << 20);
     std::vector<double> irs, simdjson, razoes, picos, razoesPico;

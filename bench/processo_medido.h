@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +10,6 @@
 #include <string>
 #include <vector>
 
-extern char **environ;
-
 /** Wall time and peak resident memory of one child process. */
 struct MedidaProcesso {
     double segundos = 0;
@@ -20,8 +17,10 @@ struct MedidaProcesso {
 };
 
 /**
- * Runs `programa` with `argumentos`, its output thrown away, and measures it from the spawn to its end; nothing when
- * it could not start or did not exit with 0.
+ * Runs `programa` with `argumentos`, its output thrown away, and measures it from the start to its end; nothing when
+ * it could not start or did not exit with 0. The peak is the child's own only while this process holds little
+ * memory: Linux counts the memory of the process a child was forked from up to its exec (a vfork-based spawn would
+ * count this process's peak, whatever it holds now).
  */
 inline std::optional<MedidaProcesso> medirProcesso(const std::string &programa, const std::vector<std::string> &argumentos)
 {
@@ -29,15 +28,16 @@ inline std::optional<MedidaProcesso> medirProcesso(const std::string &programa, 
     for (const std::string &a : argumentos)
         argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t accoes;
-    posix_spawn_file_actions_init(&accoes);
-    posix_spawn_file_actions_addopen(&accoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const auto inicio = std::chrono::steady_clock::now();
-    pid_t filho = 0;
-    const int erro = posix_spawn(&filho, programa.c_str(), &accoes, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&accoes);
-    if (erro != 0)
+    const pid_t filho = fork();
+    if (filho < 0)
         return std::nullopt;
+    if (filho == 0) {
+        const int nulo = open("/dev/null", O_WRONLY);
+        dup2(nulo, STDOUT_FILENO);
+        execv(programa.c_str(), argv.data());
+        _exit(127);
+    }
     int estado = 0;
     rusage uso {};
     if (wait4(filho, &estado, 0, &uso) != filho || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)

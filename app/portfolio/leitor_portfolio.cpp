@@ -609,6 +609,10 @@ private:
                 m_elementoNaoObjeto = true;
             }
         });
+        // The size was guessed from the first transactions; bytes of other keys after them can make it far too large.
+        QList<Transacao> &lista = m_documento.transacoes;
+        if (lista.capacity() > lista.size() + lista.size() / 4 + 1024)
+            lista.squeeze();
     }
 
     void transacao()
