@@ -1,5 +1,7 @@
 target_sources(app PRIVATE
     portfolio/modelo.h portfolio/modelo.cpp
+    portfolio/leitura_transacao.h portfolio/leitura_transacao.cpp
+    portfolio/leitor_portfolio.h portfolio/leitor_portfolio.cpp
     portfolio/documento.h portfolio/documento.cpp
     portfolio/escrita_atomica.h portfolio/escrita_atomica.cpp
     portfolio/leitura_ficheiro.h portfolio/leitura_ficheiro.cpp
