@@ -28,6 +28,7 @@ const QHash<QString, QString> &ecrasProntos()
         {u"risco"_s, u"screens/RiscoScreen.qml"_s},
         {u"staking"_s, u"screens/StakingScreen.qml"_s},
         {u"dca"_s, u"screens/DcaScreen.qml"_s},
+        {u"portfolio"_s, u"screens/portfolio/PortfolioScreen.qml"_s},
     };
     return ecras;
 }

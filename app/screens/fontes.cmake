@@ -21,3 +21,4 @@ target_sources(app PRIVATE
     screens/risco.h screens/risco.cpp
     screens/staking.h screens/staking.cpp
     screens/dca.h screens/dca.cpp)
+include(screens/portfolio/fontes.cmake)

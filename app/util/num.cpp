@@ -196,7 +196,7 @@ QString precoUnitario(double x)
 
 QString contagem(qint64 n, QStringView singular, QStringView plural)
 {
-    return fmt(static_cast<double>(n), 0) + u' ' + (n == 1 ? singular : plural);
+    return fmt(static_cast<double>(n), 0) + u' ' + (n == 1 ? singular : plural).toString();
 }
 
 int casas(double x)

@@ -1,0 +1,122 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import Quelvara
+
+// The portfolio: holdings valued in euros, the transactions, the IRS figures and the exchange link, one tab each.
+// Every opening starts a controller of its own over the shared store.
+Ecra {
+    id: root
+
+    function editarTransacao(id: string) {
+        root.StackView.view.push(formulario, {
+            idEditado: id
+        });
+    }
+
+    titulo: "Portfólio + IRS"
+    Component.onCompleted: ctrl.abrir()
+
+    PortfolioCtrl {
+        id: ctrl
+    }
+
+    Component {
+        id: formulario
+
+        FormTx {
+            ctrl: ctrl
+        }
+    }
+
+    BusyIndicator {
+        objectName: "aCarregar"
+        anchors.centerIn: parent
+        visible: !ctrl.pronto && ctrl.erroCarga.length === 0
+        running: visible
+    }
+
+    // A store that cannot be read says why; nothing here can write over it.
+    Column {
+        objectName: "falhaCarga"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 16
+        visible: !ctrl.pronto && ctrl.erroCarga.length > 0
+
+        Icone {
+            anchors.horizontalCenter: parent.horizontalCenter
+            nome: "error_outline"
+            tamanho: 64
+            color: Tema.laranja
+        }
+        Label {
+            objectName: "erroCarga"
+            width: parent.width
+            text: ctrl.erroCarga
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Button {
+            objectName: "tentarOutraVez"
+            anchors.horizontalCenter: parent.horizontalCenter
+            flat: true
+            Material.foreground: Tema.laranja
+            text: "Tentar outra vez"
+            onClicked: ctrl.abrir()
+        }
+    }
+
+    TabBar {
+        id: separadores
+
+        objectName: "separadores"
+        visible: ctrl.pronto
+        width: parent.width
+        currentIndex: paginas.currentIndex
+        Material.background: Tema.fundo
+
+        Repeater {
+            model: ["Carteira", "Transações", "IRS", "Ligações"]
+
+            TabButton {
+                required property string modelData
+
+                width: implicitWidth
+                text: modelData
+            }
+        }
+    }
+
+    SwipeView {
+        id: paginas
+
+        objectName: "paginas"
+        visible: ctrl.pronto
+        anchors.top: separadores.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        currentIndex: separadores.currentIndex
+
+        CarteiraTab {
+            ctrl: ctrl
+        }
+        TransacoesTab {
+            ctrl: ctrl
+            barra: barra
+            onEditar: id => root.editarTransacao(id)
+        }
+        IrsTab {
+            ctrl: ctrl
+            barra: barra
+        }
+        LigacoesTab {}
+    }
+
+    BarraMensagem {
+        id: barra
+
+        objectName: "barra"
+    }
+}
