@@ -1,121 +1,128 @@
-pragma ComponentBehavior: Bound
+// Not Bound: Qt 6.4 then cannot create the list's header, rows and footer ("Component is not ready").
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls.Material
 import Quelvara
 
 // The holdings: what they cost and are worth now, one card per asset, and what history is missing.
-ListaAtualizavel {
+Item {
     id: root
-
     required property PortfolioCtrl ctrl
-    readonly property carteira carteira: estado.carteira
+    readonly property carteira vista: estado.carteira
 
-    aAtualizar: root.ctrl.aAtualizarPrecos
-    onAtualizar: root.ctrl.pedirPrecos()
-    model: root.carteira.vazia ? [] : root.carteira.ativos
-    ScrollBar.vertical: ScrollBar {}
+    ListaAtualizavel {
+        id: lista
 
-    EstadoCarteira {
-        id: estado
+        objectName: "lista"
+        anchors.fill: parent
 
-        ctrl: root.ctrl
-    }
+        aAtualizar: root.ctrl.aAtualizarPrecos
+        onAtualizar: root.ctrl.pedirPrecos()
+        model: root.vista.vazia ? [] : root.vista.ativos
+        ScrollBar.vertical: ScrollBar {}
 
-    header: Item {
-        width: root.width
-        height: root.carteira.vazia ? root.height : topo.height
+        EstadoCarteira {
+            id: estado
 
-        Column {
-            objectName: "vazia"
-            visible: root.carteira.vazia
-            anchors.centerIn: parent
-            width: parent.width - 48
-            spacing: 12
+            ctrl: root.ctrl
+        }
 
-            Icone {
-                anchors.horizontalCenter: parent.horizontalCenter
-                nome: "account_balance_wallet"
-                tamanho: 64
-                color: Tema.laranja
+        header: Item {
+            width: lista.width
+            height: root.vista.vazia ? lista.height : topo.height
+
+            Column {
+                objectName: "vazia"
+                visible: root.vista.vazia
+                anchors.centerIn: parent
+                width: parent.width - 48
+                spacing: 12
+
+                Icone {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    nome: "account_balance_wallet"
+                    tamanho: 64
+                    color: Tema.laranja
+                }
+                Label {
+                    width: parent.width
+                    text: "Ainda não há transações."
+                    font.bold: true
+                    font.pixelSize: 17
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    width: parent.width
+                    text: "Liga a Binance em \"Ligações\" (chave só de leitura), importa um CSV ou adiciona transações à mão em \"Transações\"."
+                    color: Tema.cinza
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
             }
-            Label {
-                width: parent.width
-                text: "Ainda não há transações."
-                font.bold: true
-                font.pixelSize: 17
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-            }
-            Label {
-                width: parent.width
-                text: "Liga a Binance em \"Ligações\" (chave só de leitura), importa um CSV ou adiciona transações à mão em \"Transações\"."
-                color: Tema.cinza
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+
+            Column {
+                id: topo
+
+                visible: !root.vista.vazia
+                x: 16
+                width: parent.width - 32
+                topPadding: 12
+
+                CartaoResultado {
+                    objectName: "resumo"
+                    width: parent.width
+                    titulo: root.vista.resumo.titulo
+                    linhas: root.vista.resumo.linhas
+                    avisos: root.vista.resumo.avisos
+                }
+                BotaoTexto {
+                    objectName: "atualizarPrecos"
+                    anchors.right: parent.right
+                    icone: "refresh"
+                    text: "Atualizar preços"
+                    enabled: !root.ctrl.aAtualizarPrecos
+                    onClicked: root.ctrl.pedirPrecos()
+                }
             }
         }
 
-        Column {
-            id: topo
+        delegate: Item {
+            id: ativo
 
-            visible: !root.carteira.vazia
-            x: 16
-            width: parent.width - 32
-            topPadding: 12
+            required property cartao modelData
+
+            width: lista.width
+            height: cartaoAtivo.height + 12
 
             CartaoResultado {
-                objectName: "resumo"
-                width: parent.width
-                titulo: root.carteira.resumo.titulo
-                linhas: root.carteira.resumo.linhas
-                avisos: root.carteira.resumo.avisos
-            }
-            BotaoTexto {
-                objectName: "atualizarPrecos"
-                anchors.right: parent.right
-                icone: "refresh"
-                text: "Atualizar preços"
-                enabled: !root.ctrl.aAtualizarPrecos
-                onClicked: root.ctrl.pedirPrecos()
+                id: cartaoAtivo
+
+                objectName: "ativo"
+                x: 16
+                width: parent.width - 32
+                titulo: ativo.modelData.titulo
+                linhas: ativo.modelData.linhas
+                avisos: ativo.modelData.avisos
             }
         }
-    }
 
-    delegate: Item {
-        id: ativo
-
-        required property cartao modelData
-
-        width: root.width
-        height: cartao.height + 12
-
-        CartaoResultado {
-            id: cartao
-
-            objectName: "ativo"
+        footer: Column {
             x: 16
-            width: parent.width - 32
-            titulo: ativo.modelData.titulo
-            linhas: ativo.modelData.linhas
-            avisos: ativo.modelData.avisos
-        }
-    }
+            width: lista.width - 32
+            visible: !root.vista.vazia
 
-    footer: Column {
-        x: 16
-        width: root.width - 32
-        visible: !root.carteira.vazia
-
-        CartaoResultado {
-            objectName: "faltaHistorico"
-            visible: root.carteira.temFaltaHistorico
-            width: parent.width
-            titulo: root.carteira.faltaHistorico.titulo
-            avisos: root.carteira.faltaHistorico.avisos
-        }
-        NotaRodape {
-            width: parent.width
-            texto: "Custos e prazos pelo método FIFO (as primeiras moedas compradas são as primeiras vendidas). Não é aconselhamento financeiro nem fiscal."
+            CartaoResultado {
+                objectName: "faltaHistorico"
+                visible: root.vista.temFaltaHistorico
+                width: parent.width
+                titulo: root.vista.faltaHistorico.titulo
+                avisos: root.vista.faltaHistorico.avisos
+            }
+            NotaRodape {
+                width: parent.width
+                texto: "Custos e prazos pelo método FIFO (as primeiras moedas compradas são as primeiras vendidas). Não é aconselhamento financeiro nem fiscal."
+            }
         }
     }
 }

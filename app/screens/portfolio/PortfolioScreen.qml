@@ -15,24 +15,24 @@ Ecra {
     }
 
     titulo: "Portfólio + IRS"
-    Component.onCompleted: ctrl.abrir()
+    Component.onCompleted: controlador.abrir()
 
     PortfolioCtrl {
-        id: ctrl
+        id: controlador
     }
 
     Component {
         id: formulario
 
         FormTx {
-            ctrl: ctrl
+            ctrl: controlador
         }
     }
 
     BusyIndicator {
         objectName: "aCarregar"
         anchors.centerIn: parent
-        visible: !ctrl.pronto && ctrl.erroCarga.length === 0
+        visible: !controlador.pronto && controlador.erroCarga.length === 0
         running: visible
     }
 
@@ -42,7 +42,7 @@ Ecra {
         anchors.centerIn: parent
         width: parent.width - 48
         spacing: 16
-        visible: !ctrl.pronto && ctrl.erroCarga.length > 0
+        visible: !controlador.pronto && controlador.erroCarga.length > 0
 
         Icone {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -53,7 +53,7 @@ Ecra {
         Label {
             objectName: "erroCarga"
             width: parent.width
-            text: ctrl.erroCarga
+            text: controlador.erroCarga
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -63,7 +63,7 @@ Ecra {
             flat: true
             Material.foreground: Tema.laranja
             text: "Tentar outra vez"
-            onClicked: ctrl.abrir()
+            onClicked: controlador.abrir()
         }
     }
 
@@ -71,7 +71,7 @@ Ecra {
         id: separadores
 
         objectName: "separadores"
-        visible: ctrl.pronto
+        visible: controlador.pronto
         width: parent.width
         currentIndex: paginas.currentIndex
         Material.background: Tema.fundo
@@ -92,7 +92,7 @@ Ecra {
         id: paginas
 
         objectName: "paginas"
-        visible: ctrl.pronto
+        visible: controlador.pronto
         anchors.top: separadores.bottom
         anchors.bottom: parent.bottom
         width: parent.width
@@ -100,15 +100,15 @@ Ecra {
         currentIndex: separadores.currentIndex
 
         CarteiraTab {
-            ctrl: ctrl
+            ctrl: controlador
         }
         TransacoesTab {
-            ctrl: ctrl
+            ctrl: controlador
             barra: barra
             onEditar: id => root.editarTransacao(id)
         }
         IrsTab {
-            ctrl: ctrl
+            ctrl: controlador
             barra: barra
         }
         LigacoesTab {}

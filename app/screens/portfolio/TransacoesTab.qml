@@ -1,7 +1,9 @@
-pragma ComponentBehavior: Bound
+// Not Bound: Qt 6.4 then cannot create the list's header, rows and footer ("Component is not ready").
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Quelvara
 
 // Every stored transaction, newest first, with the CSV import, template and export, and the way to add one.
@@ -110,18 +112,16 @@ Item {
                 }
             }
 
-            contentItem: Row {
+            contentItem: RowLayout {
                 spacing: 16
 
                 Icone {
-                    anchors.verticalCenter: parent.verticalCenter
                     // In the order of the kinds: buy, sell, swap, reward.
                     nome: ["south_west", "north_east", "swap_horiz", "card_giftcard"][linha.tipo]
                     color: linha.tipo === 1 ? Tema.dourado : Tema.laranja
                 }
                 Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 40 - valor.width - 2 * parent.spacing
+                    Layout.fillWidth: true
 
                     Label {
                         objectName: "titulo"
@@ -139,10 +139,7 @@ Item {
                     }
                 }
                 Label {
-                    id: valor
-
                     objectName: "valor"
-                    anchors.verticalCenter: parent.verticalCenter
                     text: linha.valor
                     font.weight: Font.DemiBold
                 }
