@@ -31,6 +31,8 @@ QThreadPool &filaDoPortfolio()
     return *fila;
 }
 
+using Operacao = std::function<int(Repositorio &)>;
+
 /** How one operation on the store ended. */
 struct Desfecho {
     int devolvido = 0;
@@ -104,7 +106,10 @@ QCoro::Task<int> PortfolioCtrl::executar(std::function<int(Repositorio &)> opera
     QPointer guarda(this);
     Repositorio *repo = &repositorio();
     const quint64 pedido = ++m_pedidos;
-    Desfecho d = co_await QtConcurrent::run(&filaDoPortfolio(), [repo, operacao = std::move(operacao)] { return correrNaFila(*repo, operacao); });
+    // Temporaries inside a co_await expression trip g++ 12 (destroyed twice), hence the named future here and the
+    // named operations of the callers.
+    QFuture<Desfecho> futuro = QtConcurrent::run(&filaDoPortfolio(), [repo, operacao = std::move(operacao)] { return correrNaFila(*repo, operacao); });
+    Desfecho d = co_await futuro;
     if (guarda && d.estado)
         aplicar(pedido, std::move(*d.estado));
     if (d.erro)
@@ -130,10 +135,11 @@ QCoro::Task<> PortfolioCtrl::iniciar()
         Q_EMIT alterado();
     }
     try {
-        co_await executar([](Repositorio &repo) {
+        Operacao operacao = [](Repositorio &repo) {
             repo.carregar();
             return 0;
-        });
+        };
+        co_await executar(std::move(operacao));
     } catch (const ErroDados &e) {
         if (!guarda)
             co_return;
@@ -180,13 +186,15 @@ QCoro::Task<> PortfolioCtrl::atualizarPrecos()
 
 QCoro::Task<> PortfolioCtrl::recalcular()
 {
-    co_await executar([](Repositorio &) { return 0; });
+    Operacao operacao = [](Repositorio &) { return 0; };
+    co_await executar(std::move(operacao));
 }
 
 QCoro::Task<int> PortfolioCtrl::adicionar(QList<Transacao> novas)
 {
     QPointer guarda(this);
-    const int acrescentadas = co_await executar([novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); });
+    Operacao operacao = [novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); };
+    const int acrescentadas = co_await executar(std::move(operacao));
     if (guarda)
         co_await atualizarPrecos();
     co_return acrescentadas;
@@ -194,23 +202,25 @@ QCoro::Task<int> PortfolioCtrl::adicionar(QList<Transacao> novas)
 
 QCoro::Task<> PortfolioCtrl::substituir(Transacao t)
 {
-    co_await executar([t = std::move(t)](Repositorio &repo) {
+    Operacao operacao = [t = std::move(t)](Repositorio &repo) {
         repo.substituir(t);
         return 0;
-    });
+    };
+    co_await executar(std::move(operacao));
 }
 
 QCoro::Task<> PortfolioCtrl::apagar(QString id)
 {
-    co_await executar([id = std::move(id)](Repositorio &repo) {
+    Operacao operacao = [id = std::move(id)](Repositorio &repo) {
         repo.apagar(id);
         return 0;
-    });
+    };
+    co_await executar(std::move(operacao));
 }
 
 QCoro::Task<> PortfolioCtrl::definirPais(QString origem, QString pais)
 {
-    co_await executar([origem = std::move(origem), pais = pais.toUpper()](Repositorio &repo) {
+    Operacao operacao = [origem = std::move(origem), pais = pais.toUpper()](Repositorio &repo) {
         repo.paisPorOrigem.insert(origem, pais);
         for (Transacao &t : repo.transacoes) {
             if (t.origem == origem)
@@ -218,16 +228,18 @@ QCoro::Task<> PortfolioCtrl::definirPais(QString origem, QString pais)
         }
         repo.guardar();
         return 0;
-    });
+    };
+    co_await executar(std::move(operacao));
 }
 
 QCoro::Task<> PortfolioCtrl::definirHerdaData(bool herda)
 {
-    co_await executar([herda](Repositorio &repo) {
+    Operacao operacao = [herda](Repositorio &repo) {
         repo.trocaHerdaData = herda;
         repo.guardar();
         return 0;
-    });
+    };
+    co_await executar(std::move(operacao));
 }
 
 void PortfolioCtrl::abrir()

@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Not Bound: Qt 6.4 then refuses to make the tabs once the store is read ("outside its creation context").
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls.Material
 import Quelvara
@@ -67,55 +68,61 @@ Ecra {
         }
     }
 
-    TabBar {
-        id: separadores
+    // The tabs are made once the store is read, with its figures already in, so their lists open at the top.
+    Loader {
+        anchors.fill: parent
+        active: controlador.pronto
 
-        objectName: "separadores"
-        visible: controlador.pronto
-        width: parent.width
-        currentIndex: paginas.currentIndex
-        Material.background: Tema.fundo
+        sourceComponent: Item {
+            TabBar {
+                id: separadores
 
-        Repeater {
-            model: ["Carteira", "Transações", "IRS", "Ligações"]
+                objectName: "separadores"
+                width: parent.width
+                currentIndex: paginas.currentIndex
+                Material.background: Tema.fundo
 
-            TabButton {
-                required property string modelData
+                Repeater {
+                    model: ["Carteira", "Transações", "IRS", "Ligações"]
 
-                width: implicitWidth
-                text: modelData
+                    TabButton {
+                        required property string modelData
+
+                        width: implicitWidth
+                        text: modelData
+                    }
+                }
+            }
+
+            SwipeView {
+                id: paginas
+
+                objectName: "paginas"
+                anchors.top: separadores.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                clip: true
+                currentIndex: separadores.currentIndex
+
+                CarteiraTab {
+                    ctrl: controlador
+                }
+                TransacoesTab {
+                    ctrl: controlador
+                    barra: mensagens
+                    onEditar: id => root.editarTransacao(id)
+                }
+                IrsTab {
+                    ctrl: controlador
+                    barra: mensagens
+                }
+                LigacoesTab {}
             }
         }
     }
 
-    SwipeView {
-        id: paginas
-
-        objectName: "paginas"
-        visible: controlador.pronto
-        anchors.top: separadores.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        clip: true
-        currentIndex: separadores.currentIndex
-
-        CarteiraTab {
-            ctrl: controlador
-        }
-        TransacoesTab {
-            ctrl: controlador
-            barra: barra
-            onEditar: id => root.editarTransacao(id)
-        }
-        IrsTab {
-            ctrl: controlador
-            barra: barra
-        }
-        LigacoesTab {}
-    }
-
     BarraMensagem {
-        id: barra
+        id: mensagens
 
         objectName: "barra"
     }

@@ -88,7 +88,7 @@ Item {
         delegate: ItemDelegate {
             id: linha
 
-            required property string id
+            required property string idTransacao
             required property int tipo
             required property string titulo
             required property string subtitulo
@@ -98,7 +98,7 @@ Item {
             x: 16
             width: lista.width - 32
             padding: 16
-            onClicked: root.editar(linha.id)
+            onClicked: root.editar(linha.idTransacao)
 
             background: Rectangle {
                 color: Tema.cartao

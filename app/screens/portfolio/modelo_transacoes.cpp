@@ -66,5 +66,5 @@ QVariant ModeloTransacoes::data(const QModelIndex &indice, int papel) const
 
 QHash<int, QByteArray> ModeloTransacoes::roleNames() const
 {
-    return { { IdRole, "id" }, { TipoRole, "tipo" }, { TituloRole, "titulo" }, { SubtituloRole, "subtitulo" }, { ValorRole, "valor" } };
+    return { { IdRole, "idTransacao" }, { TipoRole, "tipo" }, { TituloRole, "titulo" }, { SubtituloRole, "subtitulo" }, { ValorRole, "valor" } };
 }

@@ -38,7 +38,8 @@ QCoro::Task<std::optional<Importacao>> correrImportacao(QPointer<PortfolioCtrl> 
     if (!texto || !ctrl)
         co_return std::nullopt;
     // A long file is read beside the GUI thread, which keeps drawing.
-    ResultadoCsv lido = co_await QtConcurrent::run([texto = *texto] { return lerCsv(texto, &Repositorio::novoId); });
+    QFuture<ResultadoCsv> leitura = QtConcurrent::run([texto = *texto] { return lerCsv(texto, &Repositorio::novoId); });
+    ResultadoCsv lido = co_await leitura;
     if (!ctrl)
         co_return std::nullopt;
     Importacao i { lido.transacoes.size(), 0, std::move(lido.erros) };

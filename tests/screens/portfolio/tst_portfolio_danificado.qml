@@ -30,12 +30,12 @@ CasoEcra {
         tryVerify(() => falha.visible);
         verify(findChild(e, "erroCarga").text.length > 0);
         verify(!findChild(e, "aCarregar").visible);
-        verify(!findChild(e, "separadores").visible);
+        compare(findChild(e, "separadores"), null);
         compare(CenarioPortfolio.lerLoja(), danificado);
 
         // Mended by hand, the file opens with another try.
         CenarioPortfolio.guardarLoja('{"versao":1,"transacoes":[]}');
         mouseClick(findChild(e, "tentarOutraVez"));
-        tryVerify(() => findChild(e, "separadores").visible);
+        tryVerify(() => findChild(e, "separadores") !== null);
     }
 }

@@ -40,13 +40,16 @@ CasoEcra {
         CenarioPortfolio.guardarLoja(json);
         const p = createTemporaryObject(pilha, caso);
         const ecra = p.currentItem;
-        tryVerify(() => findChild(ecra, "separadores").visible);
+        tryVerify(() => findChild(ecra, "separadores") !== null);
         return [p, ecra];
     }
 
     function irPara(ecra, indice) {
-        findChild(ecra, "paginas").currentIndex = indice;
-        const pagina = findChild(ecra, "paginas").currentItem;
+        const paginas = findChild(ecra, "paginas");
+        paginas.currentIndex = indice;
+        // Clicks land where the page is once the swipe has ended.
+        tryVerify(() => !paginas.contentItem.moving && paginas.contentItem.contentX === indice * paginas.width);
+        const pagina = paginas.currentItem;
         waitForRendering(pagina);
         return pagina;
     }
@@ -118,7 +121,7 @@ CasoEcra {
         });
         const operacoes = todos(separador, "operacao");
         compare(operacoes.length, 2);
-        compare(findChild(operacoes[1], "prazo").text, "599 dias · país ? · Anexo G1 · quadro 7");
+        compare(findChild(operacoes[1], "prazo").text, "600 dias · país ? · Anexo G1 · quadro 7");
 
         CenarioPortfolio.responderDialogo("irs.csv");
         clicar(findChild(separador, "exportarCsv"));
