@@ -1,4 +1,4 @@
-#include "carteira.h"
+#include "screens/portfolio/carteira.h"
 
 #include "util/num.h"
 
@@ -81,7 +81,7 @@ Cartao cartaoResumo(const ResultadoFifo &resultado, const QHash<QString, double>
 
 Cartao cartaoFaltaHistorico(const QStringList &avisos)
 {
-    Cartao cartao { u"Falta histórico"_s, {}, avisos.first(5) };
+    Cartao cartao { u"Falta histórico"_s, {}, avisos.mid(0, 5) };
     if (avisos.size() > 5)
         cartao.avisos.append(u"… e mais %1."_s.arg(avisos.size() - 5));
     cartao.avisos.append(u"Adiciona as compras que faltam (por exemplo, cripto que veio de outra carteira) para o custo e o IRS ficarem certos."_s);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estado_portfolio.h"
+#include "screens/portfolio/estado_portfolio.h"
 #include "screens/cartao.h"
 #include "util/instante.h"
 

@@ -1,4 +1,4 @@
-#include "estado_portfolio.h"
+#include "screens/portfolio/estado_portfolio.h"
 
 #include "util/dialogos_ficheiro.h"
 

@@ -1,4 +1,4 @@
-#include "form_tx.h"
+#include "screens/portfolio/form_tx.h"
 
 #include "portfolio/repositorio.h"
 #include "util/acompanhar.h"

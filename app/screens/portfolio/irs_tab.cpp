@@ -1,4 +1,4 @@
-#include "irs_tab.h"
+#include "screens/portfolio/irs_tab.h"
 
 #include "util/acompanhar.h"
 #include "util/num.h"

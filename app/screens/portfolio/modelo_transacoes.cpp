@@ -1,4 +1,4 @@
-#include "modelo_transacoes.h"
+#include "screens/portfolio/modelo_transacoes.h"
 
 #include "util/num.h"
 

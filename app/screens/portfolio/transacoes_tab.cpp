@@ -1,4 +1,4 @@
-#include "transacoes_tab.h"
+#include "screens/portfolio/transacoes_tab.h"
 
 #include "portfolio/csv_import.h"
 #include "portfolio/repositorio.h"
@@ -17,7 +17,7 @@ QString textoImportacao(qsizetype aceites, int acrescentadas, const QStringList 
         texto += u" ("_s + contagem(repetidas, u"repetida ignorada", u"repetidas ignoradas") + u')';
     texto += u'.';
     if (!erros.isEmpty()) {
-        texto += u"\n\nLinhas com erro:\n"_s + erros.first(std::min<qsizetype>(erros.size(), 20)).join(u'\n');
+        texto += u"\n\nLinhas com erro:\n"_s + erros.mid(0, 20).join(u'\n');
         if (erros.size() > 20)
             texto += u"\n…"_s;
     }

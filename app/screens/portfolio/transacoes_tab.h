@@ -1,7 +1,7 @@
 #pragma once
 
-#include "estado_portfolio.h"
-#include "modelo_transacoes.h"
+#include "screens/portfolio/estado_portfolio.h"
+#include "screens/portfolio/modelo_transacoes.h"
 
 #include <QStringList>
 
