@@ -113,14 +113,11 @@ Item {
                 width: parent.width
                 spacing: 12
 
-                Label {
-                    text: "Ano"
-                }
                 CampoEscolha {
                     objectName: "ano"
                     Layout.preferredWidth: 120
                     bottomPadding: 0
-                    rotulo: ""
+                    rotulo: "Ano"
                     opcoes: estado.anos
                     escolhida: estado.anoMostrado
                     onEscolher: (indice, texto) => estado.escolherAno(Number(texto))
