@@ -30,7 +30,7 @@ Item {
     ListView {
         id: lista
 
-        objectName: "lista"
+        objectName: "listaTransacoes"
         anchors.fill: parent
         model: estado.transacoes
         spacing: 8

@@ -81,6 +81,8 @@ private Q_SLOTS:
         QTest::newRow("valor -5") << Campos { 0, u"BTC"_s, u"1"_s, {}, {}, u"-5"_s } << u"Indica o valor em EUR."_s;
         QTest::newRow("valor ilegível") << Campos { 0, u"BTC"_s, u"1"_s, {}, {}, u"abc"_s } << u"Indica o valor em EUR."_s;
         QTest::newRow("valor antes do ativo") << Campos { 0, {}, {}, {}, {}, {} } << u"Indica o valor em EUR."_s;
+        QTest::newRow("quantidade infinita") << Campos { 0, u"BTC"_s, u"1e400"_s, {}, {}, u"10"_s }
+                                             << u"Os valores têm de ser números."_s;
         QTest::newRow("sem ativo") << Campos { 1, u"  "_s, u"1"_s, {}, {}, u"10"_s } << u"Falta o ativo."_s;
         QTest::newRow("quantidade vazia") << Campos { 0, u"BTC"_s, {}, {}, {}, u"10"_s } << u"A quantidade tem de ser maior que zero."_s;
         QTest::newRow("troca eth por ETH") << Campos { 2, u"eth"_s, u"1"_s, u"ETH"_s, u"0,1"_s, u"10"_s } << u"O ativo recebido tem de ser diferente."_s;

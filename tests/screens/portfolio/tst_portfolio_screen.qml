@@ -70,7 +70,7 @@ CasoEcra {
     function test_transacoes_e_formulario() {
         const [p, e] = abrir(caso.loja);
         const separador = irPara(e, 1);
-        const lista = findChild(separador, "lista");
+        const lista = findChild(separador, "listaTransacoes");
         tryCompare(lista, "count", 4);
         const linhas = todos(lista, "transacao");
         compare(findChild(linhas[0], "titulo").text, "Venda " + Num.fmt(0.5, Num.casas(0.5)) + " ETH");
