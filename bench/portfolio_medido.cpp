@@ -18,32 +18,27 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <random>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-// Buys and sales over a few assets, one every few minutes from 2020 on; sales never exceed what is held.
+// Buys and sales over five assets, one every seven minutes from 2020 on; each sale takes a tenth of one buy.
 QList<Transacao> historia(qsizetype n)
 {
     const QStringList ativos { u"BTC"_s, u"ETH"_s, u"SOL"_s, u"ADA"_s, u"DOT"_s };
-    std::mt19937_64 gerador(7);
-    QList<Transacao> lista;
-    lista.reserve(n);
-    Instante quando = Instante::deUtc({ 2020, 1, 1, 0, 0, 0, 0 });
+    const Instante inicio = Instante::deUtc({ 2020, 1, 1, 0, 0, 0, 0 });
+    QList<Transacao> lista(n);
     for (qsizetype i = 0; i < n; ++i) {
-        quando = quando + std::chrono::microseconds(gerador() % 600'000'000 + 1);
-        Transacao t;
+        Transacao &t = lista[i];
         t.id = Repositorio::novoId();
-        t.data = quando;
+        t.data = inicio + std::chrono::minutes(7 * i);
         t.tipo = i % 3 == 2 ? TipoTx::venda : TipoTx::compra;
-        t.ativo = ativos[static_cast<qsizetype>(gerador() % 5)];
+        t.ativo = ativos[i % ativos.size()];
         t.quantidade = t.tipo == TipoTx::venda ? 0.001 : 0.01;
-        t.valorEur = 100 + static_cast<double>(gerador() % 1000);
+        t.valorEur = static_cast<double>(100 + (i * 37) % 1000);
         t.origem = i % 2 ? u"Binance"_s : u"Manual"_s;
         t.pais = i % 2 ? u"MT"_s : u"PT"_s;
-        lista.append(std::move(t));
     }
     return lista;
 }

@@ -4,6 +4,7 @@
 #include "util/acompanhar.h"
 #include "util/num.h"
 
+#include <array>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -61,17 +62,10 @@ QString EstadoFormTx::rotuloAtivo() const
 
 QString EstadoFormTx::rotuloValor() const
 {
-    switch (m_tipo) {
-    case TipoTx::compra:
-        return u"Total pago (sem comissão)"_s;
-    case TipoTx::venda:
-        return u"Total recebido (sem comissão)"_s;
-    case TipoTx::troca:
-        return u"Valor de mercado da troca"_s;
-    case TipoTx::recompensa:
-        return u"Valor de mercado na receção"_s;
-    }
-    return {};
+    // In the order of the kinds.
+    static const std::array rotulos { u"Total pago (sem comissão)"_s, u"Total recebido (sem comissão)"_s, u"Valor de mercado da troca"_s,
+        u"Valor de mercado na receção"_s };
+    return rotulos[static_cast<std::size_t>(m_tipo)];
 }
 
 QString EstadoFormTx::textoData() const

@@ -38,7 +38,7 @@ class TstTransacoesTab : public QObject
 
     DialogosGravados m_dialogos;
 
-    /// Imports the file at `caminho` through the tab and gives the report's text.
+    /// Imports through the tab, the dialog answering what the test queued; the report's text.
     static QString importar(EstadoTransacoes &tab)
     {
         QSignalSpy importado(&tab, &EstadoTransacoes::importado);
@@ -46,6 +46,17 @@ class TstTransacoesTab : public QObject
         if (!importado.wait(10000))
             return {};
         return importado.first().first().toString();
+    }
+
+    /// Runs one of the tab's save actions, the dialog answering `caminho`; the snack bar's text.
+    QString guardar(EstadoTransacoes &tab, const QString &caminho, void (EstadoTransacoes::*acao)())
+    {
+        QSignalSpy mensagem(&tab, &EstadoTransacoes::mensagem);
+        m_dialogos.responder(caminho);
+        (tab.*acao)();
+        if (mensagem.isEmpty() && !mensagem.wait())
+            return {};
+        return mensagem.first().first().toString();
     }
 
 private Q_SLOTS:
@@ -87,13 +98,9 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(tab.transacoes());
         tab.definirCtrl(p.ctrl.get());
         QVERIFY(!tab.temTransacoes());
-        QSignalSpy mensagem(&tab, &EstadoTransacoes::mensagem);
 
         const QString modelo = p.pasta.filePath(u"modelo.csv"_s);
-        m_dialogos.responder(modelo);
-        tab.guardarModelo();
-        QTRY_COMPARE(mensagem.size(), 1);
-        QCOMPARE(mensagem.takeFirst().first().toString(), u"Modelo guardado."_s);
+        QCOMPARE(guardar(tab, modelo, &EstadoTransacoes::guardarModelo), u"Modelo guardado."_s);
         QCOMPARE(m_dialogos.pedidos().last().nomeSugerido, u"modelo_transacoes_quelvara.csv"_s);
 
         m_dialogos.responder(modelo);
@@ -105,10 +112,7 @@ private Q_SLOTS:
         QCOMPARE(primeira.data(ModeloTransacoes::SubtituloRole).toString(), u"10/02/2025 · Binance"_s);
 
         const QString copia = p.pasta.filePath(u"copia.csv"_s);
-        m_dialogos.responder(copia);
-        tab.exportar();
-        QTRY_COMPARE(mensagem.size(), 1);
-        QCOMPARE(mensagem.takeFirst().first().toString(), u"Cópia das transações guardada."_s);
+        QCOMPARE(guardar(tab, copia, &EstadoTransacoes::exportar), u"Cópia das transações guardada."_s);
         QCOMPARE(m_dialogos.pedidos().last().nomeSugerido, u"transacoes_quelvara.csv"_s);
         m_dialogos.responder(copia);
         QCOMPARE(importar(tab), u"0 transações importadas (4 repetidas ignoradas)."_s);
