@@ -195,8 +195,9 @@ QCoro::Task<int> PortfolioCtrl::adicionar(QList<Transacao> novas)
     QPointer guarda(this);
     Operacao operacao = [novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); };
     const int acrescentadas = co_await executar(std::move(operacao));
+    // Not awaited: whoever added (the form, an import) is done once the store has it; prices follow on their own.
     if (guarda)
-        co_await atualizarPrecos();
+        pedirPrecos();
     co_return acrescentadas;
 }
 

@@ -75,7 +75,7 @@ public:
     // Changes to the store. Each throws ErroDados with the store's message when it cannot be saved; the store then
     // holds what it held before, in memory as on disk, so trying again really tries again.
 
-    /** Appends those that are not duplicates and returns how many; then refreshes prices. */
+    /** Appends those that are not duplicates and returns how many once saved; a price refresh then follows. */
     [[nodiscard]] QCoro::Task<int> adicionar(QList<Transacao> novas);
     [[nodiscard]] QCoro::Task<> substituir(Transacao t);
     [[nodiscard]] QCoro::Task<> apagar(QString id);

@@ -17,7 +17,20 @@ EstadoFormTx::EstadoFormTx(QObject *parent)
 
 void EstadoFormTx::definirIdEditado(const QString &id)
 {
-    const std::optional<Transacao> t = ctrl() ? ctrl()->transacao(id) : std::nullopt;
+    m_idEditado = id;
+    carregarEditada();
+}
+
+void EstadoFormTx::atualizar()
+{
+    // Only the first time: later changes of the store must not overwrite what the user is typing.
+    if (!m_editada)
+        carregarEditada();
+}
+
+void EstadoFormTx::carregarEditada()
+{
+    const std::optional<Transacao> t = ctrl() && !m_idEditado.isEmpty() ? ctrl()->transacao(m_idEditado) : std::nullopt;
     if (!t)
         return;
     m_editada = t;

@@ -47,8 +47,8 @@ class EstadoFormTx : public EstadoPortfolioBase
 public:
     explicit EstadoFormTx(QObject *parent = nullptr);
 
-    [[nodiscard]] QString idEditado() const { return m_editada ? m_editada->id : QString {}; }
-    /** Fills the form with the stored transaction of that id; an id the store does not hold leaves a new one. */
+    [[nodiscard]] QString idEditado() const { return m_idEditado; }
+    /** Fills the form with the stored transaction of that id, once the controller is there; an id the store does not hold leaves a new one. */
     void definirIdEditado(const QString &id);
     [[nodiscard]] bool editando() const { return m_editada.has_value(); }
     [[nodiscard]] QString titulo() const;
@@ -108,7 +108,11 @@ Q_SIGNALS:
     /** Saved or deleted: the form closes. */
     void concluido();
 
+protected:
+    void atualizar() override;
+
 private:
+    void carregarEditada();
     void editar(QString &campo, const QString &texto, bool limpaErro);
     void definirErro(const QString &erro);
     void definirAProcurarPreco(bool a);
@@ -117,6 +121,7 @@ private:
     /** Runs a change of the store: closes on success, shows the store's message and keeps the input on failure. */
     void concluirCom(QCoro::Task<> tarefa);
 
+    QString m_idEditado;
     std::optional<Transacao> m_editada;
     TipoTx m_tipo = TipoTx::compra;
     Instante m_data;

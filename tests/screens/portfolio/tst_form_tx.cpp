@@ -54,8 +54,9 @@ class TstFormTx : public QObject
     void abrir(const QString &id = {})
     {
         m_form = std::make_unique<EstadoFormTx>();
-        m_form->definirCtrl(m_p->ctrl.get());
+        // The order QML may set them in: the id before the controller.
         m_form->definirIdEditado(id);
+        m_form->definirCtrl(m_p->ctrl.get());
     }
 
 private Q_SLOTS:
