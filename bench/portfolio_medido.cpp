@@ -110,13 +110,19 @@ int main(int argc, char **argv)
     form.definirQuantidade(u"0,5"_s);
     form.definirValor(u"20000"_s);
     bool aplicado = false;
-    QObject::connect(ctrl, &PortfolioCtrl::alterado, [&] { aplicado = ctrl->estado().transacoes.size() == n + 1; });
+    double guardado = 0;
+    QObject::connect(ctrl, &PortfolioCtrl::alterado, [&] {
+        if (!aplicado && ctrl->estado().transacoes.size() == n + 1) {
+            aplicado = true;
+            guardado = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+        }
+    });
     relogio.restart();
     form.guardar();
     ateAoFrame(vista, [&] { return aplicado; });
     const double adicionar = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
 
-    const QJsonObject r { { u"abrir"_s, abrir }, { u"linhas"_s, static_cast<qint64>(linhas) }, { u"adicionar"_s, adicionar } };
+    const QJsonObject r { { u"abrir"_s, abrir }, { u"linhas"_s, static_cast<qint64>(linhas) }, { u"adicionar"_s, adicionar }, { u"guardado"_s, guardado } };
     std::printf("%s\n", QJsonDocument(r).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
     return 0;

@@ -158,7 +158,7 @@ Item {
         delegate: Cartao {
             id: operacao
 
-            required property linhaOperacao modelData
+            required property linhaOperacao linha
 
             objectName: "operacao"
             x: 16
@@ -177,7 +177,7 @@ Item {
 
                         objectName: "titulo"
                         width: parent.width - resultado.width - 8
-                        text: operacao.modelData.titulo
+                        text: operacao.linha.titulo
                         font.bold: true
                         wrapMode: Text.Wrap
                     }
@@ -186,15 +186,15 @@ Item {
 
                         objectName: "resultado"
                         anchors.right: parent.right
-                        text: operacao.modelData.resultado
-                        color: operacao.modelData.ganho ? Tema.verde : Tema.vermelho
+                        text: operacao.linha.resultado
+                        color: operacao.linha.ganho ? Tema.verde : Tema.vermelho
                         font.bold: true
                     }
                 }
                 Label {
                     objectName: "valores"
                     width: parent.width
-                    text: operacao.modelData.valores
+                    text: operacao.linha.valores
                     color: Tema.cinza
                     font.pixelSize: 12
                     wrapMode: Text.Wrap
@@ -202,14 +202,14 @@ Item {
                 Label {
                     objectName: "prazo"
                     width: parent.width
-                    text: operacao.modelData.prazo
-                    color: operacao.modelData.isento ? Tema.verde : Tema.dourado
+                    text: operacao.linha.prazo
+                    color: operacao.linha.isento ? Tema.verde : Tema.dourado
                     font.pixelSize: 12
                     wrapMode: Text.Wrap
                 }
                 Label {
                     objectName: "semHistorico"
-                    visible: operacao.modelData.semHistorico
+                    visible: operacao.linha.semHistorico
                     width: parent.width
                     text: "Sem compra registada: custo assumido 0."
                     color: Tema.laranja

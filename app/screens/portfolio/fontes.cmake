@@ -6,6 +6,7 @@ target_sources(app PRIVATE
     screens/portfolio/modelo_transacoes.h screens/portfolio/modelo_transacoes.cpp
     screens/portfolio/transacoes_tab.h screens/portfolio/transacoes_tab.cpp
     screens/portfolio/irs_tab.h screens/portfolio/irs_tab.cpp
+    screens/portfolio/modelo_operacoes.h screens/portfolio/modelo_operacoes.cpp
     screens/portfolio/form_tx.h screens/portfolio/form_tx.cpp
 )
 qt_target_qml_sources(app QML_FILES

@@ -37,6 +37,11 @@ LinhaOperacao linhaOperacao(const Realizacao &r)
     return l;
 }
 
+EstadoIrs::EstadoIrs(QObject *parent)
+    : EstadoPortfolioBase(parent)
+{
+}
+
 QStringList EstadoIrs::anos() const
 {
     QStringList textos;
@@ -64,17 +69,16 @@ bool EstadoIrs::trocaHerdaData() const
 
 void EstadoIrs::atualizar()
 {
+    // The controller also reports price changes, which leave the figures, and the list's place, as they are.
+    const QList<Realizacao> realizacoes = ctrl() ? ctrl()->resultado().realizacoes : QList<Realizacao> {};
+    if (m_mostrado && realizacoes.isSharedWith(m_mostrado->realizacoes) && m_mostrado->escolhido == m_escolhido
+        && m_mostrado->trocaHerdaData == trocaHerdaData())
+        return;
+    m_mostrado = Mostrado { realizacoes, m_escolhido, trocaHerdaData() };
     m_anos = ctrl() ? ctrl()->resultado().anos() : QList<int> {};
-    m_cartoes.clear();
-    m_operacoes.clear();
-    if (!m_anos.isEmpty()) {
-        const ResumoAno resumo = ctrl()->resultado().ano(ano());
-        m_cartoes = cartoesIrs(resumo);
-        for (const auto *lista : { &resumo.tributaveis, &resumo.isentas }) {
-            for (const Realizacao &r : *lista)
-                m_operacoes.append(linhaOperacao(r));
-        }
-    }
+    const ResumoAno resumo = m_anos.isEmpty() ? ResumoAno {} : ctrl()->resultado().ano(ano());
+    m_cartoes = m_anos.isEmpty() ? QList<Cartao> {} : cartoesIrs(resumo);
+    m_operacoes.mostrar(resumo);
     Q_EMIT alterado();
 }
 

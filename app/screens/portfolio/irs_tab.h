@@ -2,9 +2,12 @@
 
 #include "screens/portfolio/estado_portfolio.h"
 #include "screens/cartao.h"
+#include "screens/portfolio/modelo_operacoes.h"
 
 #include <QList>
 #include <QStringList>
+
+#include <optional>
 
 /** One realised slice as the IRS tab lists it. */
 class LinhaOperacao
@@ -46,11 +49,11 @@ class EstadoIrs : public EstadoPortfolioBase
     Q_PROPERTY(QStringList anos READ anos NOTIFY alterado)
     Q_PROPERTY(QString anoMostrado READ anoMostrado NOTIFY alterado)
     Q_PROPERTY(QList<Cartao> cartoes READ cartoes NOTIFY alterado)
-    Q_PROPERTY(QList<LinhaOperacao> operacoes READ operacoes NOTIFY alterado)
+    Q_PROPERTY(ModeloOperacoes *operacoes READ operacoes CONSTANT)
     Q_PROPERTY(bool trocaHerdaData READ trocaHerdaData NOTIFY alterado)
 
 public:
-    using EstadoPortfolioBase::EstadoPortfolioBase;
+    explicit EstadoIrs(QObject *parent = nullptr);
 
     [[nodiscard]] bool vazio() const { return m_anos.isEmpty(); }
     /** Most recent first. */
@@ -58,7 +61,7 @@ public:
     /** The picked year while it has disposals, otherwise the most recent; empty without any. */
     [[nodiscard]] QString anoMostrado() const;
     [[nodiscard]] QList<Cartao> cartoes() const { return m_cartoes; }
-    [[nodiscard]] QList<LinhaOperacao> operacoes() const { return m_operacoes; }
+    [[nodiscard]] ModeloOperacoes *operacoes() { return &m_operacoes; }
     [[nodiscard]] bool trocaHerdaData() const;
 
     /** Remembered even when a later change removes the year, so it comes back with its disposals. */
@@ -76,8 +79,16 @@ protected:
 private:
     [[nodiscard]] int ano() const;
 
+    /** What the figures were last built from. */
+    struct Mostrado {
+        QList<Realizacao> realizacoes;
+        int escolhido = 0;
+        bool trocaHerdaData = false;
+    };
+
+    std::optional<Mostrado> m_mostrado;
     QList<int> m_anos;
     int m_escolhido = 0;
     QList<Cartao> m_cartoes;
-    QList<LinhaOperacao> m_operacoes;
+    ModeloOperacoes m_operacoes;
 };

@@ -11,6 +11,14 @@
 using namespace Qt::StringLiterals;
 using Teste::tx;
 
+namespace
+{
+LinhaOperacao linha(EstadoIrs &irs, int i)
+{
+    return irs.operacoes()->index(i).data(ModeloOperacoes::LinhaRole).value<LinhaOperacao>();
+}
+} // namespace
+
 /** The IRS tab's year, cards, slices and report. */
 class TstIrsTab : public QObject
 {
@@ -39,8 +47,8 @@ private Q_SLOTS:
         QCOMPARE(irs.anoMostrado(), u"2025"_s);
         QCOMPARE(irs.cartoes().value(1).linhas,
                  (QList<LinhaCartao> { { u"Operações"_s, u"2"_s }, { u"Resultado (não tributado)"_s, eur(1000 + -1000) } }));
-        QCOMPARE(irs.operacoes().size(), 2);
-        const LinhaOperacao perda = irs.operacoes()[1];
+        QCOMPARE(irs.operacoes()->rowCount(), 2);
+        const LinhaOperacao perda = linha(irs, 1);
         QCOMPARE(perda.resultado, eur(-1000));
         QVERIFY(!perda.ganho);
         QCOMPARE(perda.valores, u"Aquisição 01/01/2023 · %1   →   Realização 01/03/2025 · %2"_s.arg(eur(2000), eur(1000)));
@@ -53,7 +61,7 @@ private Q_SLOTS:
                  (QList<LinhaCartao> { { u"Operações"_s, u"1"_s }, { u"Mais-valias"_s, eur(2000) }, { u"Menos-valias"_s, eur(0) }, { u"Saldo"_s, eur(2000) },
                      { u"IRS estimado (taxa de 28 %)"_s, eur(560) } }));
         QCOMPARE(tributavel.avisos.value(1), u"1 operação sem país da contraparte: define-o em \"Ligações\" para saber o anexo certo."_s);
-        QCOMPARE(irs.operacoes().value(0).prazo, u"151 dias · país ? · Anexo G q.18A (PT) ou J q.9.4A (estrangeiro)"_s);
+        QCOMPARE(linha(irs, 0).prazo, u"151 dias · país ? · Anexo G q.18A (PT) ou J q.9.4A (estrangeiro)"_s);
 
         // The picked year gone, the most recent shows; back again, the pick holds.
         Teste::esperar(p.ctrl->apagar(semPais.id));
