@@ -70,6 +70,19 @@ private Q_SLOTS:
         QCOMPARE(irs.anoMostrado(), u"2023"_s);
     }
 
+    void interruptorSemVendas()
+    {
+        Teste::PortfolioDeTeste p;
+        p.iniciar({ tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 1, 100) });
+        EstadoIrs irs;
+        irs.definirCtrl(p.ctrl.get());
+        QVERIFY(irs.vazio());
+        QSignalSpy alterado(&irs, &EstadoIrs::alterado);
+        irs.definirHerdaData(true);
+        QVERIFY(alterado.wait());
+        QVERIFY(irs.trocaHerdaData());
+    }
+
     void exportaORelatorio()
     {
         Teste::PortfolioDeTeste p;
