@@ -1,7 +1,8 @@
 // Opens the portfolio screen offscreen over a store of N transactions and reports, as one line of JSON: the
 // seconds to the first frame of the wallet tab (store read, FIFO computed), the rows the transactions tab made
 // after scrolling to its end, and the seconds from saving one transaction through the form to the frame that
-// shows it. Run by bench_portfolio, one process per measure, so that every opening reads the store afresh.
+// shows it; and within those, when the store had been read and FIFO computed, and when the new state had been
+// saved and computed. Run by bench_portfolio, one process per measure, so that every opening reads the store afresh.
 #include "ambiente.h"
 #include "portfolio/controlador.h"
 #include "portfolio/repositorio.h"
@@ -92,7 +93,12 @@ int main(int argc, char **argv)
     auto *ctrl = raiz ? raiz->findChild<PortfolioCtrl *>() : nullptr;
     if (!ctrl)
         return 1;
-    ateAoFrame(vista, [&] { return ctrl->pronto() && procurar(raiz, "resumo"); });
+    double lido = 0;
+    ateAoFrame(vista, [&] {
+        if (lido == 0 && ctrl->pronto())
+            lido = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+        return ctrl->pronto() && procurar(raiz, "resumo");
+    });
     const double abrir = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
 
     procurar(raiz, "paginas")->setProperty("currentIndex", 1);
@@ -122,7 +128,7 @@ int main(int argc, char **argv)
     ateAoFrame(vista, [&] { return aplicado; });
     const double adicionar = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
 
-    const QJsonObject r { { u"abrir"_s, abrir }, { u"linhas"_s, static_cast<qint64>(linhas) }, { u"adicionar"_s, adicionar }, { u"guardado"_s, guardado } };
+    const QJsonObject r { { u"abrir"_s, abrir }, { u"linhas"_s, static_cast<qint64>(linhas) }, { u"adicionar"_s, adicionar }, { u"guardado"_s, guardado }, { u"lido"_s, lido } };
     std::printf("%s\n", QJsonDocument(r).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
     return 0;
