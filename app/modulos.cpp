@@ -26,9 +26,9 @@ const QHash<QString, QString> &ecrasProntos()
     // A module's screen joins with one line here, e.g. {u"risco"_s, u"screens/RiscoScreen.qml"_s}.
     static const QHash<QString, QString> ecras{
         {u"risco"_s, u"screens/RiscoScreen.qml"_s},
+        {u"portfolio"_s, u"screens/portfolio/PortfolioScreen.qml"_s},
         {u"staking"_s, u"screens/StakingScreen.qml"_s},
         {u"dca"_s, u"screens/DcaScreen.qml"_s},
-        {u"portfolio"_s, u"screens/portfolio/PortfolioScreen.qml"_s},
     };
     return ecras;
 }

@@ -3,6 +3,7 @@ target_sources(app PRIVATE
     screens/sobre.h screens/sobre.cpp
     screens/licencas.h screens/licencas.cpp
 )
+include(screens/portfolio/fontes.cmake)
 qt_target_qml_sources(app QML_FILES
     screens/HomeScreen.qml
     screens/Destaque.qml
@@ -21,4 +22,3 @@ target_sources(app PRIVATE
     screens/risco.h screens/risco.cpp
     screens/staking.h screens/staking.cpp
     screens/dca.h screens/dca.cpp)
-include(screens/portfolio/fontes.cmake)
