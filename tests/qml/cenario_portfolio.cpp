@@ -77,6 +77,8 @@ QString CenarioPortfolio::lerLoja()
 
 void CenarioPortfolio::responderDialogo(const QString &nome)
 {
+    // Installed again each time: another scenario may have put its own dialogs in since.
+    plataforma().dialogos = &mundo().dialogos;
     mundo().dialogos.responder(nome.isEmpty() ? std::nullopt : std::optional(mundo().caminho(nome)));
 }
 
