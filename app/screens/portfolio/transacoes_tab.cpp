@@ -46,6 +46,14 @@ QCoro::Task<std::optional<Importacao>> correrImportacao(QPointer<PortfolioCtrl> 
     i.acrescentadas = co_await ctrl->adicionar(std::move(lido.transacoes));
     co_return i;
 }
+QCoro::Task<std::optional<QString>> guardarCopia(QList<Transacao> transacoes)
+{
+    // A long history is written out beside the GUI thread too.
+    QFuture<QString> escrita = QtConcurrent::run([transacoes = std::move(transacoes)] { return transacoesParaCsv(transacoes); });
+    QString texto = co_await escrita;
+    QString nome = u"transacoes_quelvara.csv"_s;
+    co_return co_await guardarFicheiro(std::move(nome), std::move(texto));
+}
 } // namespace
 
 EstadoTransacoes::EstadoTransacoes(QObject *parent)
@@ -78,22 +86,21 @@ void EstadoTransacoes::importar()
 
 void EstadoTransacoes::guardarModelo()
 {
-    guardar(u"modelo_transacoes_quelvara.csv"_s, modeloCsv(), u"Modelo guardado."_s);
+    if (!ocupado())
+        guardar(guardarFicheiro(u"modelo_transacoes_quelvara.csv"_s, modeloCsv()), u"Modelo guardado."_s);
 }
 
 void EstadoTransacoes::exportar()
 {
-    if (ctrl())
-        guardar(u"transacoes_quelvara.csv"_s, transacoesParaCsv(ctrl()->estado().transacoes), u"Cópia das transações guardada."_s);
+    if (!ocupado() && ctrl())
+        guardar(guardarCopia(ctrl()->estado().transacoes), u"Cópia das transações guardada."_s);
 }
 
-void EstadoTransacoes::guardar(const QString &nome, const QString &texto, const QString &feito)
+void EstadoTransacoes::guardar(QCoro::Task<std::optional<QString>> gravacao, const QString &feito)
 {
-    if (ocupado())
-        return;
     definirOcupado(true);
     acompanhar(
-        guardarFicheiro(nome, texto), this,
+        std::move(gravacao), this,
         [this, feito](std::optional<QString> caminho) {
             definirOcupado(false);
             if (caminho)

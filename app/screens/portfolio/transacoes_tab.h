@@ -33,8 +33,8 @@ protected:
     void atualizar() override;
 
 private:
-    /** Saves `texto` as `nome` and says `feito` once saved. */
-    void guardar(const QString &nome, const QString &texto, const QString &feito);
+    /** Follows a save and says `feito` once the file is written. */
+    void guardar(QCoro::Task<std::optional<QString>> gravacao, const QString &feito);
     void falhou(const std::exception &e);
 
     ModeloTransacoes m_modelo;
