@@ -14,6 +14,9 @@ Button {
 
     flat: true
     Material.foreground: Tema.laranja
+    // Space presses a button already; Enter does too, as on the desktop.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         implicitHeight: 40

@@ -99,6 +99,8 @@ Item {
             width: lista.width - 32
             padding: 16
             onClicked: root.editar(linha.idTransacao)
+            Keys.onReturnPressed: root.editar(linha.idTransacao)
+            Keys.onEnterPressed: root.editar(linha.idTransacao)
 
             background: Rectangle {
                 color: Tema.cartao
@@ -166,6 +168,8 @@ Item {
         height: 56
         text: "Adicionar"
         onClicked: root.editar("")
+        Keys.onReturnPressed: root.editar("")
+        Keys.onEnterPressed: root.editar("")
 
         background: Rectangle {
             radius: 16

@@ -91,8 +91,9 @@ CasoEcra {
         tryVerify(() => CenarioPortfolio.lerLoja().includes('"valorEur":1300'));
         verify(CenarioPortfolio.lerLoja().includes('"idExterno":"k-77"'));
 
-        // A new one: an empty value is named before anything else.
-        clicar(findChild(separador, "adicionar"));
+        // A new one, from the keyboard: an empty value is named before anything else.
+        findChild(separador, "adicionar").forceActiveFocus();
+        keyClick(Qt.Key_Return);
         tryVerify(() => p.depth === 2 && !p.busy);
         form = p.currentItem;
         compare(form.titulo, "Nova transação");
