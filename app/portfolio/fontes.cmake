@@ -14,6 +14,7 @@ target_sources(app PRIVATE
     portfolio/resumo_irs.h portfolio/resumo_irs.cpp
     portfolio/escritor_json.h portfolio/escritor_json.cpp
     portfolio/comando_irs.h portfolio/comando_irs.cpp
+    portfolio/controlador.h portfolio/controlador.cpp
 )
 target_sources(app PRIVATE portfolio/precos_eur.h portfolio/precos_eur.cpp)
 target_sources(app PRIVATE
