@@ -5,14 +5,34 @@ import QtQuick.Layouts
 import Quelvara
 
 // A tool's page: app bar with the way back and the title, content below. The window paints the background.
-Page {
+// Escape, Alt+Left and the mouse's back button go back as the arrow does.
+Pagina {
     id: root
 
     property string titulo
     // Buttons at the end of the app bar.
     property alias acoes: acoes.data
+    readonly property bool podeVoltar: root.StackView.index > 0
 
-    background: null
+    function voltar() {
+        if (root.podeVoltar && root.StackView.status === StackView.Active)
+            root.StackView.view.pop();
+    }
+
+    Keys.onEscapePressed: root.voltar()
+    Keys.onBackPressed: root.voltar()
+    Keys.onPressed: tecla => {
+        if (tecla.key === Qt.Key_Left && tecla.modifiers === Qt.AltModifier) {
+            tecla.accepted = true;
+            root.voltar();
+        }
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: root.voltar()
+    }
+
     header: ToolBar {
         Material.elevation: 0
         Material.background: Tema.fundo
@@ -23,13 +43,18 @@ Page {
             spacing: 0
 
             ToolButton {
+                id: voltar
+
                 objectName: "voltar"
-                visible: root.StackView.index > 0
+                visible: root.podeVoltar
                 contentItem: Icone {
                     nome: "arrow_back"
                     color: Tema.texto
                 }
-                onClicked: root.StackView.view.pop()
+                ToolTip.visible: voltar.hovered || voltar.visualFocus
+                ToolTip.text: "Voltar"
+                Accessible.name: "Voltar"
+                onClicked: root.voltar()
             }
             Label {
                 Layout.fillWidth: true

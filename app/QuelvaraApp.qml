@@ -29,6 +29,7 @@ ApplicationWindow {
         id: pilha
 
         objectName: "coluna"
+        focus: true
         width: Math.min(root.width, Tema.larguraMaxima)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
@@ -37,5 +38,14 @@ ApplicationWindow {
         initialItem: Component {
             HomeScreen {}
         }
+    }
+
+    // Keyboard and wheel manners of every page and dialog: the focus ring, Enter on buttons, the wheel beside the
+    // column, and a control reached with Tab scrolled into view.
+    AnelFoco {
+        foco: root.activeFocusItem
+    }
+    ManeirasJanela {
+        coluna: pilha
     }
 }

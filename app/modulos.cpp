@@ -27,6 +27,7 @@ const QHash<QString, QString> &ecrasProntos()
     static const QHash<QString, QString> ecras{
         {u"taxas"_s, u"screens/TaxasScreen.qml"_s},
         {u"risco"_s, u"screens/RiscoScreen.qml"_s},
+        {u"portfolio"_s, u"screens/portfolio/PortfolioScreen.qml"_s},
         {u"staking"_s, u"screens/StakingScreen.qml"_s},
         {u"alertas"_s, u"screens/AlertasScreen.qml"_s},
         {u"dca"_s, u"screens/DcaScreen.qml"_s},

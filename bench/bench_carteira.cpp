@@ -1,5 +1,7 @@
 // The portfolio's reading and writing at the sizes of an active exchange account: the transactions CSV,
 // portfolio.json loaded and saved, and a large sync appended to a large store.
+#include "carteira_grande.h"
+
 #include "portfolio/csv_import.h"
 #include "portfolio/repositorio.h"
 
@@ -9,45 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <random>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-
-// Buys, sales, swaps and rewards over a few assets, one every few minutes from 2020 on.
-QList<Transacao> historia(qsizetype n, unsigned semente)
-{
-    static const std::array ativos { u"BTC"_s, u"ETH"_s, u"SOL"_s, u"ADA"_s, u"DOT"_s };
-    std::mt19937_64 gerador(semente);
-    std::uniform_real_distribution<double> quantidade(0.0001, 2.0);
-    std::uniform_real_distribution<double> valor(1.0, 5000.0);
-    std::uniform_int_distribution<int> tipo(0, 3);
-    std::uniform_int_distribution<std::size_t> ativo(0, ativos.size() - 1);
-    QList<Transacao> lista;
-    lista.reserve(n);
-    Instante quando = Instante::deUtc({ 2020, 1, 1, 0, 0, 0, 0 });
-    for (qsizetype i = 0; i < n; ++i) {
-        quando = quando + std::chrono::microseconds(gerador() % 600'000'000 + 1);
-        Transacao t;
-        t.id = Repositorio::novoId();
-        t.data = quando;
-        t.tipo = static_cast<TipoTx>(tipo(gerador));
-        const std::size_t a = ativo(gerador);
-        t.ativo = ativos[a];
-        t.quantidade = quantidade(gerador);
-        t.valorEur = valor(gerador);
-        t.comissaoEur = t.valorEur * 0.001;
-        if (t.tipo == TipoTx::troca) {
-            t.ativoRecebido = ativos[(a + 1) % ativos.size()];
-            t.quantidadeRecebida = quantidade(gerador);
-        }
-        t.origem = i % 3 == 0 ? u"Binance"_s : u"Manual"_s;
-        lista.append(std::move(t));
-    }
-    return lista;
-}
 
 // A file as people write it by hand: day-first dates, decimal commas, kind words in Portuguese.
 QString ficheiroCsv(qsizetype linhas)
@@ -80,7 +48,7 @@ void carregar(benchmark::State &estado)
     {
         Repositorio origem(pasta.path(), nullptr);
         origem.carregar();
-        origem.transacoes = historia(estado.range(0), 1);
+        origem.transacoes = carteiraGrande(estado.range(0), 1);
         origem.guardar();
     }
     for (auto _ : estado) {
@@ -96,28 +64,32 @@ void guardar(benchmark::State &estado)
     QTemporaryDir pasta;
     Repositorio repo(pasta.path(), nullptr);
     repo.carregar();
-    repo.transacoes = historia(estado.range(0), 1);
+    repo.transacoes = carteiraGrande(estado.range(0), 1);
     for (auto _ : estado)
         repo.guardar();
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 
-// Half of the store already there, the other half new: every key is checked and the whole file rewritten.
+// A sync of a thousand operations into a large store, half of them already there: every stored key that could
+// match is checked and the whole file rewritten.
 void adicionar(benchmark::State &estado)
 {
     QTemporaryDir pasta;
-    const QList<Transacao> guardadas = historia(estado.range(0), 1);
-    const QList<Transacao> novas = historia(estado.range(0), 2);
+    const QList<Transacao> guardadas = carteiraGrande(estado.range(0), 1);
+    QList<Transacao> novas = carteiraGrande(500, 2);
+    novas.append(guardadas.mid(guardadas.size() / 2, 500));
     for (auto _ : estado) {
         estado.PauseTiming();
         QFile::remove(pasta.filePath(u"portfolio.json"_s));
         Repositorio repo(pasta.path(), nullptr);
         repo.carregar();
         repo.transacoes = guardadas;
+        // A store's own list, not one shared with the bench: appending would copy it all first.
+        repo.transacoes.detach();
         estado.ResumeTiming();
         benchmark::DoNotOptimize(repo.adicionar(novas));
     }
-    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+    estado.SetItemsProcessed(estado.iterations() * novas.size());
 }
 
 } // namespace

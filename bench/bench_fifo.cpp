@@ -1,9 +1,4 @@
-#include "portfolio/documento.h"
 #include "portfolio/fifo.h"
-
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -102,33 +97,6 @@ void ordenacaoEstavel(benchmark::State &estado)
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 
-/** quelvara-irs as a whole process on a portfolio.json, output thrown away. */
-void comandoIrs(benchmark::State &estado)
-{
-    QTemporaryDir pasta;
-    const QString caminho = pasta.filePath(u"portfolio.json"_s);
-    {
-        QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly)) {
-            estado.SkipWithError("não foi possível escrever portfolio.json");
-            return;
-        }
-        DocumentoPortfolio documento;
-        documento.transacoes = historico(estado.range(0), Ordem::cronologica);
-        f.write(escreverPortfolio(documento));
-    }
-    for (auto _ : estado) {
-        QProcess processo;
-        processo.setStandardOutputFile(QProcess::nullDevice());
-        processo.start(QStringLiteral(QUELVARA_IRS), { caminho });
-        if (!processo.waitForFinished(-1) || processo.exitCode() != 0) {
-            estado.SkipWithError("quelvara-irs falhou");
-            return;
-        }
-    }
-    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
-}
-
 } // namespace
 
 BENCHMARK(fifoEResumos)
@@ -139,4 +107,3 @@ BENCHMARK(ordenacaoEstavel)
     ->ArgsProduct({ { 10'000, 100'000, 1'000'000 }, { static_cast<int>(Ordem::cronologica), static_cast<int>(Ordem::baralhada) } })
     ->ArgNames({ "n", "baralhada" })
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(comandoIrs)->Arg(1'000'000)->ArgName("n")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -6,7 +6,10 @@
 #include "portfolio/fifo.h"
 #include "portfolio/leitura_ficheiro.h"
 
+#include <functional>
+#include <map>
 #include <ostream>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -72,11 +75,11 @@ std::string utf8(const QString &texto)
 /** The transactions and the swap-date setting of the file; CSV line errors are told on `erros` and skipped. */
 std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ostream &erros)
 {
-    const QByteArray bytes = lerFicheiro(caminho);
     if (!caminho.endsWith(u".csv"_s, Qt::CaseInsensitive)) {
-        DocumentoPortfolio documento = lerPortfolio(bytes);
+        DocumentoPortfolio documento = lerPortfolioDoFicheiro(caminho);
         return { std::move(documento.transacoes), documento.trocaHerdaData };
     }
+    const QByteArray bytes = lerFicheiro(caminho);
     // The identifiers never leave this process, so a counter serves.
     ResultadoCsv csv = lerCsv(QString::fromUtf8(bytes), [n = 0]() mutable { return QString::number(++n); });
     // Line messages start with their line number; any other message is about the whole file.
@@ -87,14 +90,21 @@ std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ost
     return { std::move(csv.transacoes), false };
 }
 
+/** The FIFO result of the file; its transactions are let go before the answer is written, which they take no part in. */
+ResultadoFifo calcularDoFicheiro(const Pedido &pedido, std::ostream &erros)
+{
+    const auto [transacoes, herdaData] = lerTransacoes(pedido.ficheiro, erros);
+    return calcularFifo(transacoes, pedido.herdaData || herdaData);
+}
+
 void escrever(EscritorJson &json, const Realizacao &r)
 {
     json.abrirObjeto();
     json.campo("ativo", r.ativo);
     json.campo("quantidade", r.quantidade);
-    json.campo("dataVenda", r.dataVenda.isoUtc());
+    json.campo("dataVenda", r.dataVenda);
     json.campo("valorVenda", r.valorVenda);
-    json.campo("dataCompra", r.dataCompra.isoUtc());
+    json.campo("dataCompra", r.dataCompra);
     json.campo("custo", r.custo);
     json.campo("isento", r.isento);
     json.campo("troca", r.troca);
@@ -109,7 +119,7 @@ void escrever(EscritorJson &json, const Lote &l)
     json.abrirObjeto();
     json.campo("quantidade", l.quantidade);
     json.campo("custo", l.custo);
-    json.campo("data", l.data.isoUtc());
+    json.campo("data", l.data);
     json.campo("semHistorico", l.semHistorico);
     json.fecharObjeto();
 }
@@ -135,9 +145,26 @@ template<typename Lista>
 void escreverLista(EscritorJson &json, const Lista &lista)
 {
     json.abrirLista();
-    for (const auto &elemento : lista)
-        escrever(json, elemento);
+    json.elementos(lista.size(), [&lista](EscritorJson &j, qsizetype i) { escrever(j, lista[i]); });
     json.fecharLista();
+}
+
+/**
+ * The positions of the slices of each UTC year, most recent year first, found in one pass: asking the result for
+ * each year in turn walks every slice once per year, which a history spread over thousands of years makes endless.
+ */
+std::map<int, std::vector<qsizetype>, std::greater<>> posicoesPorAno(const QList<Realizacao> &realizacoes)
+{
+    std::map<int, std::vector<qsizetype>, std::greater<>> anos;
+    auto ano = anos.end();
+    for (qsizetype i = 0; i < realizacoes.size(); ++i) {
+        // Slices come in runs of one year.
+        const int deste = realizacoes[i].dataVenda.camposUtc().ano;
+        if (ano == anos.end() || ano->first != deste)
+            ano = anos.try_emplace(deste).first;
+        ano->second.push_back(i);
+    }
+    return anos;
 }
 
 void escreverJson(std::ostream &saida, const ResultadoFifo &r)
@@ -157,8 +184,14 @@ void escreverJson(std::ostream &saida, const ResultadoFifo &r)
     json.fecharObjeto();
     json.chave("anos");
     json.abrirLista();
-    for (const int ano : r.anos())
-        escrever(json, r.ano(ano));
+    for (const auto &[ano, posicoes] : posicoesPorAno(r.realizacoes)) {
+        ResumoAno resumo { .ano = ano };
+        for (const qsizetype p : posicoes) {
+            const Realizacao &realizacao = r.realizacoes[p];
+            (realizacao.isento ? resumo.isentas : resumo.tributaveis).append(realizacao);
+        }
+        escrever(json, resumo);
+    }
     json.fecharLista();
     json.fecharObjeto();
     json.despejar();
@@ -175,8 +208,7 @@ int executarComandoIrs(const QStringList &argumentos, std::ostream &saida, std::
             saida << uso;
             return 0;
         }
-        const auto [transacoes, herdaData] = lerTransacoes(pedido.ficheiro, erros);
-        const ResultadoFifo resultado = calcularFifo(transacoes, pedido.herdaData || herdaData);
+        const ResultadoFifo resultado = calcularDoFicheiro(pedido, erros);
         if (pedido.csv)
             saida << utf8(relatorioCsv(resultado.ano(*pedido.ano)));
         else

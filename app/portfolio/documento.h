@@ -21,6 +21,8 @@ struct DocumentoPortfolio {
 
 /** Reads the JSON document; throws ErroDados when it or any transaction in it cannot be read. */
 [[nodiscard]] DocumentoPortfolio lerPortfolio(const QByteArray &json);
+/** The same, read from the file a piece at a time; throws ErroDados also when the file cannot be read. */
+[[nodiscard]] DocumentoPortfolio lerPortfolioDoFicheiro(const QString &caminho);
 
 /** Throws ErroDados when a quantity or an amount is not finite: JSON cannot hold it and the next load would fail. */
 void exigirFinitos(const QList<Transacao> &transacoes);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "util/instante.h"
+
+#include <QByteArray>
 #include <QStringView>
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -15,6 +19,8 @@ class EscritorJson
 {
 public:
     explicit EscritorJson(std::ostream &saida);
+    /** Appends to `destino`. */
+    explicit EscritorJson(QByteArray &destino);
     EscritorJson(const EscritorJson &) = delete;
     EscritorJson &operator=(const EscritorJson &) = delete;
     ~EscritorJson();
@@ -30,6 +36,15 @@ public:
     void valor(double x);
     void valor(int x);
     void valor(bool x);
+    /** The instant's ISO-8601 text in UTC, as Instante::isoUtc writes it. */
+    void valor(Instante t);
+
+    /**
+     * The `n` elements of the open list, element `i` written by `escrever(json, i)`. A long list is written in parts
+     * on threads of their own, a few at a time, and the parts joined in order: `escrever` must only read what it
+     * writes, and may not assume which writer it gets.
+     */
+    void elementos(qsizetype n, const std::function<void(EscritorJson &, qsizetype)> &escrever);
 
     /** A key and its value. */
     template<typename T>
@@ -41,16 +56,29 @@ public:
 
     /** Hands what is buffered to the stream. */
     void despejar();
+    /** How many bytes were written so far, buffered or handed on. */
+    [[nodiscard]] qint64 escritos() const { return m_despejados + (m_p - m_buffer.data()); }
 
 private:
     void antesDeValor();
     void texto(QStringView texto);
     void abrir(char c);
     void fechar(char c);
+    /** Room for `n` more bytes at m_p, handing on what is buffered first when there is not. */
+    void espaco(std::size_t n);
+    void bytes(std::string_view b);
+    /** Elements already written as JSON, with the commas between them. */
+    void elementosEscritos(std::string_view json);
+    /** Hands `b` to the stream or the bytes. */
+    void entregar(std::string_view b);
 
-    std::ostream &m_saida;
-    std::string m_buffer;
+    std::ostream *m_saida = nullptr;
+    QByteArray *m_destino = nullptr;
+    qint64 m_despejados = 0;
+    std::vector<char> m_buffer;
+    char *m_p = nullptr;
+    char *m_fim = nullptr;
     /** Per open object or list: whether it already holds an element. */
-    std::vector<bool> m_temElementos;
+    std::string m_temElementos;
     bool m_depoisDeChave = false;
 };

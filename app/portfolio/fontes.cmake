@@ -1,5 +1,7 @@
 target_sources(app PRIVATE
     portfolio/modelo.h portfolio/modelo.cpp
+    portfolio/leitura_transacao.h portfolio/leitura_transacao.cpp
+    portfolio/leitor_portfolio.h portfolio/leitor_portfolio.cpp
     portfolio/documento.h portfolio/documento.cpp
     portfolio/escrita_atomica.h portfolio/escrita_atomica.cpp
     portfolio/leitura_ficheiro.h portfolio/leitura_ficheiro.cpp
@@ -12,6 +14,7 @@ target_sources(app PRIVATE
     portfolio/resumo_irs.h portfolio/resumo_irs.cpp
     portfolio/escritor_json.h portfolio/escritor_json.cpp
     portfolio/comando_irs.h portfolio/comando_irs.cpp
+    portfolio/controlador.h portfolio/controlador.cpp
 )
 target_sources(app PRIVATE portfolio/precos_eur.h portfolio/precos_eur.cpp)
 target_sources(app PRIVATE

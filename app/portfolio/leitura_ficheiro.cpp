@@ -4,14 +4,45 @@
 #include "util/motivo_ficheiro.h"
 
 #include <QDir>
-#include <QFile>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr qint64 tamanhoDaParte = 1 << 20;
+
+[[noreturn]] void falhar(const QString &caminho, const QFile &ficheiro)
+{
+    throw ErroDados(u"Não foi possível ler %1: %2."_s.arg(QDir::toNativeSeparators(caminho), motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler)));
+}
+
+} // namespace
 
 QByteArray lerFicheiro(const QString &caminho)
 {
     QFile ficheiro(caminho);
     if (!ficheiro.open(QIODevice::ReadOnly))
-        throw ErroDados(u"Não foi possível ler %1: %2."_s.arg(QDir::toNativeSeparators(caminho), motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler)));
+        falhar(caminho, ficheiro);
     return ficheiro.readAll();
+}
+
+LeituraPorPartes::LeituraPorPartes(const QString &caminho)
+    : m_caminho(caminho)
+    , m_ficheiro(caminho)
+{
+    // Unbuffered: the pieces go straight into our own buffer instead of through Qt's.
+    if (!m_ficheiro.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        falhar(m_caminho, m_ficheiro);
+    m_tamanho = m_ficheiro.size();
+}
+
+std::string_view LeituraPorPartes::proxima()
+{
+    if (!m_parte)
+        m_parte = std::make_unique<char[]>(tamanhoDaParte);
+    const qint64 lidos = m_ficheiro.read(m_parte.get(), tamanhoDaParte);
+    if (lidos < 0)
+        falhar(m_caminho, m_ficheiro);
+    return { m_parte.get(), static_cast<std::size_t>(lidos) };
 }

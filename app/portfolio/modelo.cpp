@@ -1,6 +1,7 @@
 #include "portfolio/modelo.h"
 
 #include "portfolio/escritor_json.h"
+#include "portfolio/leitura_transacao.h"
 #include "util/num.h"
 
 #include <array>
@@ -14,47 +15,6 @@ namespace
 {
 
 constexpr std::array<QStringView, 4> nomesTipo { u"compra", u"venda", u"troca", u"recompensa" };
-
-[[noreturn]] void falhar(const char *chave, const QString &esperado)
-{
-    throw ErroDados(u"Transação ilegível: \"%1\" tem de ser %2."_s.arg(QLatin1StringView(chave), esperado));
-}
-
-const Json *valor(const Json &objeto, const char *chave)
-{
-    const auto it = objeto.find(chave);
-    return it == objeto.end() || it->is_null() ? nullptr : &*it;
-}
-
-double lerNumero(const Json &objeto, const char *chave)
-{
-    const Json *v = valor(objeto, chave);
-    if (!v || !v->is_number())
-        falhar(chave, u"um número"_s);
-    return v->get<double>();
-}
-
-QString lerTexto(const Json &objeto, const char *chave)
-{
-    const Json *v = valor(objeto, chave);
-    if (!v || !v->is_string())
-        falhar(chave, u"um texto"_s);
-    return QString::fromStdString(v->get_ref<const std::string &>());
-}
-
-std::optional<double> lerNumeroOpcional(const Json &objeto, const char *chave)
-{
-    if (!valor(objeto, chave))
-        return std::nullopt;
-    return lerNumero(objeto, chave);
-}
-
-std::optional<QString> lerTextoOpcional(const Json &objeto, const char *chave)
-{
-    if (!valor(objeto, chave))
-        return std::nullopt;
-    return lerTexto(objeto, chave);
-}
 
 bool finito(std::optional<double> x)
 {
@@ -130,7 +90,7 @@ void Transacao::escreverJson(EscritorJson &json) const
     json.chave("id");
     json.valor(id);
     json.chave("data");
-    json.valor(data.isoUtc());
+    json.valor(data);
     json.chave("tipo");
     json.valor(nomesTipo.at(static_cast<std::size_t>(tipo)));
     json.chave("ativo");
@@ -164,24 +124,25 @@ Transacao Transacao::fromJson(const Json &objeto)
 {
     if (!objeto.is_object())
         throw ErroDados(u"Transação ilegível: não é um objeto."_s);
-    Transacao t;
-    t.id = lerTexto(objeto, "id");
-    const QString data = lerTexto(objeto, "data");
-    const std::optional<Instante> instante = Instante::lerIso(data);
-    if (!instante)
-        throw ErroDados(u"Transação ilegível: data inválida \"%1\"."_s.arg(data));
-    t.data = *instante;
-    t.tipo = tipoDe(lerTexto(objeto, "tipo"));
-    t.ativo = lerTexto(objeto, "ativo");
-    t.quantidade = lerNumero(objeto, "quantidade");
-    t.valorEur = lerNumero(objeto, "valorEur");
-    t.comissaoEur = lerNumeroOpcional(objeto, "comissaoEur").value_or(0);
-    t.ativoRecebido = lerTextoOpcional(objeto, "ativoRecebido");
-    t.quantidadeRecebida = lerNumeroOpcional(objeto, "quantidadeRecebida");
-    t.origem = lerTextoOpcional(objeto, "origem").value_or(u"Manual"_s);
-    t.pais = lerTextoOpcional(objeto, "pais").value_or(QString());
-    t.idExterno = lerTextoOpcional(objeto, "idExterno");
-    return t;
+    ValoresTx valores;
+    for (std::size_t i = 0; i < camposTx; ++i) {
+        const auto it = objeto.find(nomeCampoTx(static_cast<CampoTx>(i)));
+        ValorLido &v = valores[i];
+        if (it == objeto.end())
+            continue;
+        if (it->is_null()) {
+            v.tipo = ValorLido::Tipo::nulo;
+        } else if (it->is_string()) {
+            v.tipo = ValorLido::Tipo::texto;
+            v.texto = it->get_ref<const std::string &>();
+        } else if (it->is_number()) {
+            v.tipo = ValorLido::Tipo::numero;
+            v.numero = it->get<double>();
+        } else {
+            v.tipo = ValorLido::Tipo::outro;
+        }
+    }
+    return transacaoDe(valores, nullptr);
 }
 
 QString chaveDuplicado(const Transacao &t)

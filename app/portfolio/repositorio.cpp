@@ -1,18 +1,21 @@
 #include "portfolio/repositorio.h"
 
 #include "portfolio/escrita_atomica.h"
-#include "portfolio/leitura_ficheiro.h"
 #include "util/cofre.h"
 #include "util/plataforma.h"
 
+#include <QCoroFuture>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -75,14 +78,43 @@ QString Repositorio::caminho() const
     return QDir(m_pasta).filePath(u"portfolio.json"_s);
 }
 
+DocumentoPortfolio Repositorio::lerDoDisco() const
+{
+    const std::lock_guard trinco(m_ficheiro);
+    if (!QFile::exists(caminho()))
+        return {};
+    return lerPortfolioDoFicheiro(caminho());
+}
+
 void Repositorio::carregar()
 {
     if (m_carregado)
         return;
-    if (QFile::exists(caminho())) {
-        // Everything is read before anything is replaced, so a failure leaves the store as it was.
-        static_cast<DocumentoPortfolio &>(*this) = lerPortfolio(lerFicheiro(caminho()));
-    }
+    // Everything is read before anything is replaced, so a failure leaves the store as it was.
+    static_cast<DocumentoPortfolio &>(*this) = lerDoDisco();
+    m_carregado = true;
+}
+
+QCoro::Task<> Repositorio::carregarEmSegundoPlano()
+{
+    if (m_carregado)
+        co_return;
+    // Exceptions come back as values: QtConcurrent would wrap ours in one of its own. The document comes back
+    // behind a pointer, so that moving it out leaves no copy in the future that would share the list with ours.
+    using Lido = std::variant<std::shared_ptr<DocumentoPortfolio>, std::exception_ptr>;
+    QFuture<Lido> futuro = QtConcurrent::run([this]() -> Lido {
+        try {
+            return std::make_shared<DocumentoPortfolio>(lerDoDisco());
+        } catch (...) {
+            return std::current_exception();
+        }
+    });
+    const Lido lido = co_await futuro;
+    if (m_carregado)
+        co_return;
+    if (const auto *erro = std::get_if<std::exception_ptr>(&lido))
+        std::rethrow_exception(*erro);
+    static_cast<DocumentoPortfolio &>(*this) = std::move(*std::get<std::shared_ptr<DocumentoPortfolio>>(lido));
     m_carregado = true;
 }
 
@@ -97,7 +129,37 @@ void Repositorio::exigirCarregado() const
 void Repositorio::guardar()
 {
     exigirCarregado();
-    escreverAtomicamente(caminho(), escreverPortfolio(*this));
+    gravar(*this, ++m_pedidos);
+}
+
+QCoro::Task<> Repositorio::guardarEmSegundoPlano()
+{
+    exigirCarregado();
+    // The copy shares the list's elements until one side changes them: taking it costs nothing.
+    // The future is made in a statement of its own: g++ 12 destroys a lambda's captures twice when the lambda is
+    // a temporary inside a co_await expression.
+    QFuture<std::exception_ptr> futuro = QtConcurrent::run([this, documento = DocumentoPortfolio(*this), vez = ++m_pedidos]() -> std::exception_ptr {
+        try {
+            gravar(documento, vez);
+            return nullptr;
+        } catch (...) {
+            return std::current_exception();
+        }
+    });
+    const std::exception_ptr erro = co_await futuro;
+    if (erro)
+        std::rethrow_exception(erro);
+}
+
+void Repositorio::gravar(const DocumentoPortfolio &documento, quint64 vez)
+{
+    // Encoded outside the lock: only the file itself is one writer's at a time.
+    const QByteArray bytes = escreverPortfolio(documento);
+    const std::lock_guard trinco(m_ficheiro);
+    if (vez < m_gravado)
+        return;
+    escreverAtomicamente(caminho(), bytes);
+    m_gravado = vez;
 }
 
 QString Repositorio::novoId()
@@ -113,10 +175,7 @@ int Repositorio::adicionar(const QList<Transacao> &novas)
     exigirCarregado();
     // Refused before the list changes: once in memory such a record would make every later save fail.
     exigirFinitos(novas);
-    QSet<QString> chaves;
-    chaves.reserve(transacoes.size() + novas.size());
-    for (const Transacao &t : std::as_const(transacoes))
-        chaves.insert(chaveDuplicado(t));
+    QSet<QString> chaves = chavesGuardadasEntre(novas);
     int acrescentadas = 0;
     for (const Transacao &t : novas) {
         const qsizetype antes = chaves.size();
@@ -129,6 +188,34 @@ int Repositorio::adicionar(const QList<Transacao> &novas)
     if (acrescentadas > 0)
         guardar();
     return acrescentadas;
+}
+
+QSet<QString> Repositorio::chavesGuardadasEntre(const QList<Transacao> &novas) const
+{
+    // Writing the key of every stored transaction costs seconds on a large store, for the few a sync brings. A
+    // stored key built from the date can only equal a new key written with the same instant, and an external id
+    // only one that is itself a key; an external id shaped like a built key ("|" inside) could equal any built key.
+    QSet<QString> chavesNovas;
+    QSet<qint64> instantes;
+    bool todas = false;
+    for (const Transacao &t : novas) {
+        chavesNovas.insert(chaveDuplicado(t));
+        if (t.idExterno)
+            todas = todas || t.idExterno->contains(u'|');
+        else
+            instantes.insert(t.data.microssegundos());
+    }
+    QSet<QString> guardadas;
+    for (const Transacao &t : std::as_const(transacoes)) {
+        if (t.idExterno) {
+            if (chavesNovas.contains(*t.idExterno))
+                guardadas.insert(*t.idExterno);
+        } else if (todas || instantes.contains(t.data.microssegundos())) {
+            if (QString chave = chaveDuplicado(t); chavesNovas.contains(chave))
+                guardadas.insert(std::move(chave));
+        }
+    }
+    return guardadas;
 }
 
 void Repositorio::substituir(const Transacao &t)

@@ -40,6 +40,7 @@ AbstractButton {
         // Declared first so that it completes last: its anchors then take the title and the label already in
         // place, and it does not lay out again when they move.
         Text {
+            objectName: "subtitulo"
             anchors.top: titulo.bottom
             anchors.topMargin: 6
             anchors.bottom: etiqueta.top
@@ -48,7 +49,9 @@ AbstractButton {
             text: root.modulo.subtitulo
             color: Tema.cinza
             font.pixelSize: 12
-            lineHeight: 1.3
+            // In pixels: a proportional line height would multiply the font's own height, taller than its size.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.3 * font.pixelSize
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight

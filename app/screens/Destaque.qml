@@ -74,7 +74,8 @@ Item {
             text: "Aprende cripto com o mini-curso Brisolt e usa as ferramentas para decidir com números."
             color: Tema.texto
             font.pixelSize: 14
-            lineHeight: 1.35
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.35 * font.pixelSize
             wrapMode: Text.Wrap
         }
         Flow {

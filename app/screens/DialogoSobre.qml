@@ -18,9 +18,8 @@ Dialogo {
     width: Math.min(400, parent.width - 32)
     padding: 24
 
-
     ColumnLayout {
-        anchors.fill: parent
+        width: parent.width
         spacing: 0
 
         RowLayout {
@@ -73,6 +72,8 @@ Dialogo {
                 required property var modelData
 
                 Layout.fillWidth: true
+                // Rows of a list take no focus by default; these are links, to be reached with Tab.
+                focusPolicy: Qt.StrongFocus
                 leftPadding: 0
                 topPadding: 6
                 bottomPadding: 6

@@ -5,7 +5,7 @@ import QtQuick.Templates as T
 import Quelvara
 
 // The tools, as cards under the brand's banner.
-Page {
+Pagina {
     id: root
 
     // The other pages and the dialog are loaded by address when first needed, so that the home screen, the
@@ -29,8 +29,6 @@ Page {
     }
 
     property T.Popup dialogo: null
-
-    background: null
 
     Sobre {
         id: sobre

@@ -66,6 +66,15 @@ constexpr qint64 diaJulianoEpoca = 2440588;
     }
 }
 
+const QString semValor = u"Indica o valor de cada compra."_s;
+
+// Whether every figure of the result cards can be shown.
+[[nodiscard]] bool mostravel(const ResultadoDca &r)
+{
+    return mostraveis(
+        { r.investido, r.quantidadeDca, r.precoMedio, r.precoFinal, r.valorFinal, r.quantidadeUnica, r.valorUnica, r.retorno() * 100, r.retornoUnica() * 100 });
+}
+
 struct PedidoDca {
     QString ativo;
     QDate inicio;
@@ -95,6 +104,8 @@ struct DesfechoDca {
         for (const PontoPreco &p : historico)
             precos.push_back({ diaDe(p.dia), p.preco });
         auto resultado = simularDca(precos, diaDe(pedido.inicio), diaDe(pedido.fim), pedido.frequencia, pedido.valor, pedido.comissao);
+        if (resultado && !mostravel(*resultado))
+            co_return DesfechoDca { true, std::nullopt, semValor };
         if (!resultado) {
             co_return DesfechoDca { true, std::nullopt,
                 u"Sem dados suficientes neste período. O histórico de %1/EUR começa em %2."_s.arg(pedido.ativo, textoData(precos.front().dia)) };
@@ -218,8 +229,8 @@ void EstadoDca::aplicarAtivos(std::optional<QStringList> ativos)
 void EstadoDca::simular()
 {
     const auto valor = lerNum(m_valor);
-    if (!valor || !(*valor > 0)) {
-        definirMensagem(u"Indica o valor de cada compra."_s);
+    if (!valor || !(*valor > 0) || !mostraveis({ *valor })) {
+        definirMensagem(semValor);
         return;
     }
     definirOcupado(true);
@@ -268,10 +279,11 @@ QList<Cartao> EstadoDca::cartoes() const
         return {};
     const ResultadoDca &r = m_resultado->resultado;
     const QString &ativo = m_resultado->ativo;
-    Cartao dca { u"DCA · %1 compras"_s.arg(r.compras),
+    Cartao dca { u"DCA · "_s + contagem(r.compras, u"compra", u"compras"),
         { { u"Período"_s, u"%1 → %2"_s.arg(textoData(r.inicio), textoData(r.fim)) }, { u"Total investido"_s, eur(r.investido) },
-            { ativo + u" acumulado"_s, quantidade(r.quantidadeDca) }, { u"Preço médio"_s, eur(r.precoMedio) }, { u"Preço final"_s, eur(r.precoFinal) },
-            { u"Valor final"_s, eur(r.valorFinal) }, { u"Resultado"_s, ganhoEPercentagem(r.valorFinal, r.investido, r.retorno()) } },
+            { ativo + u" acumulado"_s, quantidade(r.quantidadeDca) }, { u"Preço médio"_s, precoUnitario(r.precoMedio) },
+            { u"Preço final"_s, precoUnitario(r.precoFinal) }, { u"Valor final"_s, eur(r.valorFinal) },
+            { u"Resultado"_s, ganhoEPercentagem(r.valorFinal, r.investido, r.retorno()) } },
         {} };
     // A tie counts for the periodic plan.
     Cartao unica { u"Compra única no 1.º dia"_s,

@@ -13,6 +13,7 @@ target_sources(app PRIVATE
 )
 qt_target_qml_sources(app QML_FILES screens/TaxasScreen.qml)
 target_sources(app PRIVATE screens/taxas.h screens/taxas.cpp)
+include(screens/portfolio/fontes.cmake)
 qt_target_qml_sources(app QML_FILES
     screens/HomeScreen.qml
     screens/Destaque.qml

@@ -38,6 +38,11 @@ Cartao EstadoRisco::cartao() const
             .margem = lerNum(m_margem).value_or(0.5) / 100,
             .direcao = m_direcao == 1 ? Direcao::Short : Direcao::Long });
     }
+    // Optional figures absent from the result count as 0, which always shows.
+    if (r
+        && !mostraveis({ r->valorEmRisco, r->distanciaPct, r->tamanho, r->valorPosicao, r->rr.value_or(0), r->ganhoAlvo.value_or(0),
+            r->margemNecessaria.value_or(0), r->liquidacao.value_or(0) }))
+        r.reset();
     if (!r)
         return { u"Resultado"_s, {}, { ajuda() } };
 

@@ -41,7 +41,9 @@ struct Projecao {
         .comissao = lerNum(c.comissao()).value_or(0) / 100,
         .montante = montante,
         .taxa = *taxa / 100 });
-    if (!r)
+    if (!r || !mostraveis({ r->aprLiquida, r->apyLiquida, r->valorFinal, r->ganho, r->diasDisponivel }))
+        return std::nullopt;
+    if (r->serieMensal.size() >= 12 && !mostraveis({ r->serieMensal[11] }))
         return std::nullopt;
     return Projecao { *r, unbonding };
 }
@@ -61,9 +63,10 @@ struct Projecao {
     };
     if (r.serieMensal.size() >= 12)
         cartao.linhas.append({ u"Ao fim de 12 meses"_s, fmt(r.serieMensal[11], dec) });
-    cartao.linhas.append({ u"Disponível ao fim de"_s, fmt(r.diasDisponivel, 0) + u" dias"_s });
+    cartao.linhas.append({ u"Disponível ao fim de"_s, contagem(std::llround(r.diasDisponivel), u"dia", u"dias") });
     if (p.unbonding > 0)
-        cartao.avisos.append(u"Depois de pedires para sair do stake, os fundos ficam presos %1 dias sem render."_s.arg(fmt(p.unbonding, 0)));
+        cartao.avisos.append(
+            u"Depois de pedires para sair do stake, os fundos ficam presos %1 sem render."_s.arg(contagem(std::llround(p.unbonding), u"dia", u"dias")));
     return cartao;
 }
 } // namespace

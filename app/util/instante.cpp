@@ -86,7 +86,15 @@ constexpr qint64 diasRepresentaveis = 100'000'000;
 
 [[nodiscard]] CamposData camposDeUs(qint64 us)
 {
-    const Civil d = civilDeDias(divBaixo(us, usPorDia));
+    // Writers go through long runs of instants on the same day: its calendar date is worked out once per run.
+    thread_local qint64 ultimoDia = 0;
+    thread_local Civil ultimaData = civilDeDias(0);
+    const qint64 dia = divBaixo(us, usPorDia);
+    if (dia != ultimoDia) {
+        ultimoDia = dia;
+        ultimaData = civilDeDias(dia);
+    }
+    const Civil d = ultimaData;
     const qint64 noDia = modBaixo(us, usPorDia);
     const auto segundos = static_cast<int>(noDia / usPorSegundo);
     return { static_cast<int>(d.ano), d.mes, d.dia, segundos / 3600, segundos / 60 % 60, segundos % 60, static_cast<int>(noDia % usPorSegundo) };
@@ -104,10 +112,8 @@ void digitos(char *&p, int v, int n)
 
 // Written digit by digit: the stores and the duplicate keys write one per transaction, and a formatted
 // print costs several times more.
-[[nodiscard]] QString textoIso(const CamposData &c)
+char *escreverIso(char *p, const CamposData &c)
 {
-    char buf[40];
-    char *p = buf;
     if (c.ano >= 0 && c.ano <= 9999) {
         digitos(p, c.ano, 4);
     } else {
@@ -122,12 +128,64 @@ void digitos(char *&p, int v, int n)
     digitos(p, c.microssegundo / 1000, 3);
     if (c.microssegundo % 1000 != 0)
         digitos(p, c.microssegundo % 1000, 3);
-    return QString::fromLatin1(buf, p - buf);
+    return p;
+}
+
+[[nodiscard]] QString textoIso(const CamposData &c)
+{
+    char buf[Instante::tamanhoMaximoIso];
+    return QString::fromLatin1(buf, escreverIso(buf, c) - buf);
 }
 
 [[nodiscard]] QString textoData(const CamposData &c)
 {
     return QString::asprintf("%02d/%02d/%04d", c.dia, c.mes, c.ano);
+}
+
+template<typename C>
+[[nodiscard]] constexpr int algarismo(C c)
+{
+    return c >= C('0') && c <= C('9') ? int(c - C('0')) : -1;
+}
+
+/** The number written by the `n` digits at `t`, or -1 when one of them is not a digit. */
+template<typename C>
+[[nodiscard]] constexpr int numero(const C *t, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const int d = algarismo(t[i]);
+        if (d < 0)
+            return -1;
+        v = v * 10 + d;
+    }
+    return v;
+}
+
+/**
+ * The form the stores write, "2024-01-15T10:30:00.000Z" with no fraction, three or six digits of it, read by hand:
+ * it is nearly every date a portfolio holds, and the full expression costs many times more. Fields are as written,
+ * exactly as the expression would take them; nothing for any other text.
+ */
+template<typename C>
+[[nodiscard]] std::optional<CamposData> camposCanonicos(const C *t, std::size_t n)
+{
+    if ((n != 20 && n != 24 && n != 27) || t[n - 1] != C('Z') || t[4] != C('-') || t[7] != C('-') || t[10] != C('T') || t[13] != C(':')
+        || t[16] != C(':'))
+        return std::nullopt;
+    CamposData c { numero(t, 4), numero(t + 5, 2), numero(t + 8, 2), numero(t + 11, 2), numero(t + 14, 2), numero(t + 17, 2), 0 };
+    if (n > 20) {
+        if (t[19] != C('.'))
+            return std::nullopt;
+        const int mili = numero(t + 20, 3);
+        const int micro = n == 27 ? numero(t + 23, 3) : 0;
+        if (mili < 0 || micro < 0)
+            return std::nullopt;
+        c.microssegundo = mili * 1000 + micro;
+    }
+    if (c.ano < 0 || c.mes < 0 || c.dia < 0 || c.hora < 0 || c.minuto < 0 || c.segundo < 0)
+        return std::nullopt;
+    return c;
 }
 
 const QRegularExpression &formaIso()
@@ -173,6 +231,8 @@ std::optional<Instante> Instante::deQDateTime(const QDateTime &d)
 
 std::optional<LeituraIso> Instante::analisarIso(QStringView texto)
 {
+    if (const auto c = camposCanonicos(texto.utf16(), static_cast<std::size_t>(texto.size())))
+        return LeituraIso { *c, 0 };
     const QRegularExpressionMatch m = formaIso().match(texto);
     if (!m.hasMatch())
         return std::nullopt;
@@ -194,6 +254,13 @@ std::optional<Instante> Instante::lerIso(QStringView texto, SemZona semZona)
     if (leitura->desvioMinutos)
         return deUtc(leitura->campos) - std::chrono::minutes(*leitura->desvioMinutos);
     return semZona == SemZona::Utc ? deUtc(leitura->campos) : deLocal(leitura->campos);
+}
+
+std::optional<Instante> Instante::lerIsoUtf8(std::string_view texto, SemZona semZona)
+{
+    if (const auto c = camposCanonicos(texto.data(), texto.size()))
+        return deUtc(*c);
+    return lerIso(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())), semZona);
 }
 
 qint64 Instante::milissegundos() const
@@ -231,7 +298,15 @@ Instante Instante::diaUtc() const
 
 QString Instante::isoUtc() const
 {
-    return textoIso(camposUtc()) + u'Z';
+    char buf[tamanhoMaximoIso];
+    return QString::fromLatin1(buf, escreverIsoUtc(buf) - buf);
+}
+
+char *Instante::escreverIsoUtc(char *destino) const
+{
+    char *fim = escreverIso(destino, camposUtc());
+    *fim++ = 'Z';
+    return fim;
 }
 
 QString Instante::isoLocal() const

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <compare>
 #include <optional>
+#include <string_view>
 
 /** Calendar fields of an instant as they read in one time zone; out-of-range values carry over when building one. */
 struct CamposData {
@@ -54,6 +55,8 @@ public:
      * Fractions beyond the microsecond are cut off. Nothing when the text is not of that form.
      */
     [[nodiscard]] static std::optional<Instante> lerIso(QStringView texto, SemZona semZona = SemZona::Local);
+    /** The same for UTF-8 bytes, without building a text for the form the stores write. */
+    [[nodiscard]] static std::optional<Instante> lerIsoUtf8(std::string_view texto, SemZona semZona = SemZona::Local);
     /** The same form, for readers with their own rule for texts without a zone; "Z" is an offset of 0. */
     [[nodiscard]] static std::optional<LeituraIso> analisarIso(QStringView texto);
 
@@ -70,6 +73,10 @@ public:
 
     /** "2024-01-15T09:30:00.000Z", with three more digits before the "Z" when the microseconds are not zero. */
     [[nodiscard]] QString isoUtc() const;
+    /** Room enough for any text isoUtc() gives. */
+    static constexpr std::size_t tamanhoMaximoIso = 40;
+    /** Writes the bytes of isoUtc() at `destino`, which has room for tamanhoMaximoIso; returns their end. */
+    char *escreverIsoUtc(char *destino) const;
     /** The same form in the machine's local time, without a zone: "2026-03-18T18:00:05.123". */
     [[nodiscard]] QString isoLocal() const;
     /** "dd/mm/yyyy" of the UTC date. */

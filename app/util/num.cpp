@@ -213,6 +213,12 @@ int casas(double x)
     return 8;
 }
 
+bool mostraveis(std::initializer_list<double> valores)
+{
+    constexpr double limite = 9007199254740992.0; // 2^53
+    return std::all_of(valores.begin(), valores.end(), [](double v) { return std::abs(v) < limite; });
+}
+
 std::optional<double> lerNum(QStringView s)
 {
     // A large import reads several numbers per line: the text is rewritten into a buffer on the stack, which

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
 #include <optional>
 
 // Numbers as the user sees and types them: pt-PT decimal comma, no-break-space thousands separator.
@@ -19,6 +20,12 @@
 [[nodiscard]] QString precoUnitario(double x);
 /** A count with its noun, singular only for exactly one: "1 compra", "0 compras", "1 234 compras". */
 [[nodiscard]] QString contagem(qint64 n, QStringView singular, QStringView plural);
+/**
+ * Whether every one of `valores` can be shown as a figure: finite, and below 2^53 in size, where a double still holds
+ * every whole number, so that the digits `fmt` writes are the number's own. A result that fails is refused like an
+ * input left empty.
+ */
+[[nodiscard]] bool mostraveis(std::initializer_list<double> valores);
 /** A number typed by the user or found in a file, tolerant of "1.234,56", "1,5" and "1 000"; nothing when it isn't one. */
 [[nodiscard]] std::optional<double> lerNum(QStringView s);
 

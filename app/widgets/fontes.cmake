@@ -1,6 +1,7 @@
 target_sources(app PRIVATE
     widgets/estado_seletor_data.h widgets/estado_seletor_data.cpp
     widgets/estado_seletor_hora.h widgets/estado_seletor_hora.cpp
+    widgets/maneiras_janela.h widgets/maneiras_janela.cpp
 )
 qt_target_qml_sources(app QML_FILES
     widgets/comum/Icone.qml
@@ -22,4 +23,6 @@ qt_target_qml_sources(app QML_FILES
     widgets/comum/Mostrador.qml
     widgets/comum/CampoEscolha.qml
     widgets/comum/Dialogo.qml
+    widgets/comum/AnelFoco.qml
+    widgets/comum/MenuTexto.qml
 )

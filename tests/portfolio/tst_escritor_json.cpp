@@ -17,6 +17,7 @@ private Q_SLOTS:
     void numeros_data();
     void numeros();
     void virgulasEntreElementos();
+    void listaLongaEmPartes();
 };
 
 void TesteEscritorJson::textos_data()
@@ -105,6 +106,34 @@ void TesteEscritorJson::virgulasEntreElementos()
     }
 
     QCOMPARE(saida.str(), R"({"a":[],"b":[1,{"c":true,"d":false},[]],"e":{}})");
+}
+
+void TesteEscritorJson::listaLongaEmPartes()
+{
+    // Long enough to be written in parts on other threads, which must join in order with one comma between each.
+    constexpr int n = 3 * 4096 + 5;
+    QByteArray esperado = "{\"a\":[";
+    for (int i = 0; i < n; ++i)
+        esperado += (i ? "," : "") + QByteArray::number(i);
+    esperado += "],\"b\":1}";
+
+    QByteArray emBytes;
+    std::ostringstream emFluxo;
+    {
+        EscritorJson paraBytes(emBytes);
+        EscritorJson paraFluxo(emFluxo);
+        for (EscritorJson *json : { &paraBytes, &paraFluxo }) {
+            json->abrirObjeto();
+            json->chave("a");
+            json->abrirLista();
+            json->elementos(n, [](EscritorJson &j, qsizetype i) { j.valor(static_cast<int>(i)); });
+            json->fecharLista();
+            json->campo("b", 1);
+            json->fecharObjeto();
+        }
+    }
+    QCOMPARE(emBytes, esperado);
+    QCOMPARE(QByteArray::fromStdString(emFluxo.str()), esperado);
 }
 
 QTEST_GUILESS_MAIN(TesteEscritorJson)

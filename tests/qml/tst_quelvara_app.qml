@@ -123,4 +123,82 @@ CasoQuelvara {
         for (const b of deTexto)
             verify(Qt.colorEqual(b.cor, Tema.laranja), b.texto + ": " + b.cor);
     }
+
+    // `item` lies wholly inside the window, `margem` clear of its edges.
+    function dentroDaJanela(janela, item, margem, nome) {
+        const p = item.mapToItem(janela.contentItem, 0, 0);
+        verify(p.x >= margem - 0.5 && p.y >= margem - 0.5, nome + " em " + p);
+        verify(p.x + item.width <= janela.width - margem + 0.5 && p.y + item.height <= janela.height - margem + 0.5,
+               nome + " em " + p + ", " + item.width + "×" + item.height);
+    }
+
+    function test_dialogos_cabem_na_janela_data() {
+        return [
+            {tag: "320×300", largura: 320, altura: 300},
+            {tag: "900×420", largura: 900, altura: 420},
+            {tag: "900×480", largura: 900, altura: 480}
+        ];
+    }
+
+    // However small the window, a dialog keeps a margin inside it, its buttons in view and the rest of it a scroll away.
+    function test_dialogos_cabem_na_janela(dados) {
+        CenarioPrecos.servir();
+        const janela = createTemporaryObject(app, caso, {width: dados.largura, height: dados.altura});
+        const home = findChild(janela.contentItem, "coluna").currentItem;
+        home.mostrarSobre();
+        tryCompare(home.dialogo, "opened", true);
+        const sobre = home.dialogo;
+        dentroDaJanela(janela, sobre.background, 16, "diálogo sobre");
+        dentroDaJanela(janela, findChild(sobre.footer, "verLicencas"), 16, "Ver licenças");
+        const rolagem = findChild(sobre.contentItem, "rolagem");
+        rolagem.contentY = rolagem.contentHeight - rolagem.height;
+        const links = findChild(sobre.contentItem, "links");
+        const ultimo = links.itemAt(links.count - 1);
+        const fundo = ultimo.mapToItem(rolagem, 0, ultimo.height).y;
+        verify(fundo <= rolagem.height + 0.5, "a última linha chega à vista: " + fundo + " de " + rolagem.height);
+        sobre.close();
+        tryCompare(sobre, "visible", false);
+
+        const dca = abrirModulo(janela, "dca");
+        const seletor = findChild(dca, "inicio").seletor;
+        seletor.abrir("2024-03-05", "2017-01-01", "2024-03-20");
+        tryCompare(seletor, "opened", true);
+        dentroDaJanela(janela, seletor.background, 16, "seletor de data");
+        for (const nome of ["cancelar", "confirmar"])
+            dentroDaJanela(janela, findChild(seletor.contentItem, nome), 16, nome);
+        seletor.close();
+        tryCompare(seletor, "visible", false);
+    }
+
+    function test_roda_ao_lado_da_coluna_data() {
+        // The test screen is 800 wide: 20 pixels of margin on each side of the column.
+        return [{tag: "à esquerda", x: 8}, {tag: "à direita", x: 792}];
+    }
+
+    // On a wide window the wheel over the near-black margins scrolls the page in the column.
+    function test_roda_ao_lado_da_coluna(dados) {
+        const janela = createTemporaryObject(app, caso, {width: 800, height: 720});
+        const coluna = findChild(janela.contentItem, "coluna");
+        tryCompare(coluna, "width", Tema.larguraMaxima);
+        waitForRendering(janela.contentItem);
+        const home = coluna.currentItem;
+        const rolagem = Array.from(home.contentChildren).find(filho => filho instanceof Flickable);
+        mouseWheel(janela.contentItem, dados.x, 400, 0, -120);
+        tryVerify(() => rolagem.contentY > 0, 2000, "a página rolou");
+    }
+
+    // The ring reaches every page of the window: it marks a control the keyboard reached, not one the mouse did.
+    function test_anel_de_foco_na_janela() {
+        const janela = createTemporaryObject(app, caso, {width: 760, height: 720});
+        tryVerify(() => janela.activeFocusItem !== null, 3000, "a janela recebe o foco");
+        const home = findChild(janela.contentItem, "coluna").currentItem;
+        const youtube = findChild(home, "youtube");
+        youtube.forceActiveFocus(Qt.TabFocusReason);
+        const anel = Array.from(youtube.children).find(filho => filho.objectName === "anelFoco");
+        verify(anel && anel.visible, "anel no botão");
+        const site = findChild(home, "site");
+        site.forceActiveFocus(Qt.MouseFocusReason);
+        verify(site.activeFocus);
+        tryCompare(anel, "visible", false);
+    }
 }

@@ -49,7 +49,7 @@ CasoEcra {
         const dia = d => Qt.formatDate(new Date(Date.now() + d * 86400000), "dd/MM/yyyy");
         compararCartao(dca, {
             titulo: "DCA · 3 compras",
-            linhas: [["Período", dia(-2) + " → " + dia(0)], ["Total investido", "150,00 €"], ["BTC acumulado", "1,7500"], ["Preço médio", "85,71 €"], ["Preço final", "200,00 €"], ["Valor final", "350,00 €"], ["Resultado", "200,00 € (133,3 %)"]],
+            linhas: [["Período", dia(-2) + " → " + dia(0)], ["Total investido", "150,00 €"], ["BTC acumulado", "1,7500"], ["Preço médio", "85,7143 €"], ["Preço final", "200,0000 €"], ["Valor final", "350,00 €"], ["Resultado", "200,00 € (133,3 %)"]],
             avisos: []
         });
         compararCartao(unica, {

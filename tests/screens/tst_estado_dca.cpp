@@ -24,7 +24,8 @@ QByteArray velas(QDate dia, const QList<double> &fechos)
 {
     QList<std::pair<qint64, QByteArray>> diarias;
     for (double fecho : fechos) {
-        diarias.append({QDateTime(dia, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(), QByteArray::number(fecho)});
+        // Written as the exchange writes prices: fixed decimals, never in exponent form.
+        diarias.append({ QDateTime(dia, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(), QByteArray::number(fecho, 'f', 8) });
         dia = dia.addDays(1);
     }
     return Teste::velasBinance(diarias, 86'400'000);
@@ -48,6 +49,18 @@ class TstEstadoDca : public QObject
     {
         estado.simular();
         QTRY_VERIFY(!estado.ocupado());
+    }
+
+    // Serves `fechos` as the daily closes of `ativo` from 1 March 2024 on and simulates that range with `campos`.
+    void simularSobre(EstadoDca &estado, const QString &ativo, const QList<double> &fechos, QVariantMap campos)
+    {
+        const QDate inicio(2024, 3, 1);
+        m_servidor.responder("GET", u"/api/v3/klines"_s, consultaDiaria(ativo), Teste::RespostaFalsa(velas(inicio, fechos)));
+        QTRY_VERIFY(estado.ativosCarregados());
+        campos.insert(
+            { { u"ativo"_s, ativo }, { u"inicio"_s, inicio.toString(Qt::ISODate) }, { u"fim"_s, inicio.addDays(fechos.size() - 1).toString(Qt::ISODate) } });
+        preencher(estado, campos);
+        simular(estado);
     }
 
 private Q_SLOTS:
@@ -118,7 +131,7 @@ private Q_SLOTS:
         const QList<Cartao> esperados {
             { u"DCA · 3 compras"_s,
                 { { u"Período"_s, u"01/03/2024 → 03/03/2024"_s }, { u"Total investido"_s, u"150,00 €"_s }, { u"ETH acumulado"_s, u"1,7500"_s },
-                    { u"Preço médio"_s, u"85,71 €"_s }, { u"Preço final"_s, u"200,00 €"_s }, { u"Valor final"_s, u"350,00 €"_s },
+                    { u"Preço médio"_s, u"85,7143 €"_s }, { u"Preço final"_s, u"200,0000 €"_s }, { u"Valor final"_s, u"350,00 €"_s },
                     { u"Resultado"_s, u"200,00 € (133,3 %)"_s } },
                 {} },
             { u"Compra única no 1.º dia"_s,
@@ -174,10 +187,31 @@ private Q_SLOTS:
         simular(estado);
         const auto cartoes = estado.cartoes();
         QCOMPARE(cartoes.size(), 2);
-        QCOMPARE(cartoes[0].titulo, u"DCA · 1 compras"_s);
+        QCOMPARE(cartoes[0].titulo, u"DCA · 1 compra"_s);
         QCOMPARE(cartoes[0].linhas[5], (LinhaCartao { u"Valor final"_s, u"64,94 €"_s }));
         QCOMPARE(cartoes[1].linhas[2], (LinhaCartao { u"Valor final"_s, u"64,94 €"_s }));
         QCOMPARE(cartoes[1].avisos, QStringList { u"Neste período o DCA rendeu mais do que a compra única."_s });
+    }
+
+    // A coin of a fraction of a cent: unit prices keep the digits that say what they are; amounts stay in cents.
+    void precosUnitariosMinusculos()
+    {
+        EstadoDca estado;
+        simularSobre(estado, u"PEPE"_s, { 0.0000012, 0.0000012 }, { { u"frequencia"_s, int(Frequencia::semanal) }, { u"comissao"_s, u""_s } });
+        QCOMPARE(estado.mensagem(), QString());
+        const auto linhas = estado.cartoes().value(0).linhas;
+        QCOMPARE(linhas.value(3), (LinhaCartao { u"Preço médio"_s, u"0,00000120 €"_s }));
+        QCOMPARE(linhas.value(4), (LinhaCartao { u"Preço final"_s, u"0,00000120 €"_s }));
+        QCOMPARE(linhas.value(5), (LinhaCartao { u"Valor final"_s, u"50,00 €"_s }));
+    }
+
+    // Each purchase can be shown and yet their sum not: the plan is refused as the amount would be.
+    void somaAlemDosDigitosExatos()
+    {
+        EstadoDca estado;
+        simularSobre(estado, u"BNB"_s, QList<double>(20, 500), { { u"frequencia"_s, int(Frequencia::diaria) }, { u"valor"_s, u"1e15"_s } });
+        QCOMPARE(estado.mensagem(), u"Indica o valor de cada compra."_s);
+        QVERIFY(!estado.temResultado());
     }
 
     void falhasDosPrecos_data()
@@ -212,6 +246,8 @@ private Q_SLOTS:
         QTest::newRow("zero") << u"0"_s;
         QTest::newRow("negativo") << u"-5"_s;
         QTest::newRow("ilegível") << u"50 €"_s;
+        QTest::newRow("infinito") << u"1e400"_s;
+        QTest::newRow("além dos dígitos exatos") << u"1e16"_s;
     }
 
     void valorEmFaltaNaoPedeNada()

@@ -111,6 +111,11 @@ private Q_SLOTS:
         QTest::newRow("ecrã acabado de abrir") << QVariantMap {} << preenche;
         QTest::newRow("capital 0") << com(base, { { u"capital"_s, u"0"_s } }) << preenche;
         QTest::newRow("risco ilegível") << com(base, { { u"risco"_s, u"1 %"_s } }) << preenche;
+        // Figures that would show as "∞ €" or as hundreds of digits no double holds are refused as if left empty.
+        QTest::newRow("capital infinito") << com(base, { { u"capital"_s, u"1e400"_s } }) << preenche;
+        QTest::newRow("capital sem dígitos exatos") << com(base, { { u"capital"_s, u"1e300"_s } }) << preenche;
+        QTest::newRow("stop quase na entrada") << com(base, { { u"stop"_s, u"99.99999999999999"_s } }) << preenche;
+        QTest::newRow("alvo infinito") << com(base, { { u"alvo"_s, u"1e400"_s } }) << preenche;
         QTest::newRow("long com stop acima") << com(base, { { u"stop"_s, u"105"_s } }) << u"Num long o stop tem de ficar abaixo da entrada."_s;
         QTest::newRow("stop errado mesmo sem capital")
             << QVariantMap { { u"entrada"_s, u"100"_s }, { u"stop"_s, u"100"_s } } << u"Num long o stop tem de ficar abaixo da entrada."_s;

@@ -63,8 +63,21 @@ private Q_SLOTS:
                                                    << QList<Cartao> { { u"Cenário A"_s,
                                                           { { u"APR líquida"_s, u"5,00 %"_s }, { u"APY líquida"_s, u"5,13 %"_s },
                                                               { u"Valor final"_s, u"1\u00A0000,14"_s }, { u"Ganho"_s, u"0,14"_s },
-                                                              { u"Disponível ao fim de"_s, u"1 dias"_s } },
+                                                              { u"Disponível ao fim de"_s, u"1 dia"_s } },
                                                           {} } };
+        QTest::newRow("um dia de unbonding no singular")
+            << QVariantMap { { u"montante"_s, u"1000"_s }, { u"duracao"_s, u"0,5"_s } }
+            << QList<QVariantMap> { { { u"taxa"_s, u"5"_s }, { u"unbonding"_s, u"1"_s } } }
+            << QList<Cartao> { { u"Cenário A"_s,
+                   { { u"APR líquida"_s, u"5,00 %"_s }, { u"APY líquida"_s, u"5,13 %"_s }, { u"Valor final"_s, u"1\u00A0000,14"_s }, { u"Ganho"_s, u"0,14"_s },
+                       { u"Disponível ao fim de"_s, u"2 dias"_s } },
+                   { u"Depois de pedires para sair do stake, os fundos ficam presos 1 dia sem render."_s } } };
+        // "∞" and "NaN" are never shown, nor a best mark between two of them: such a scenario has no result.
+        QTest::newRow("montante infinito") << QVariantMap { { u"montante"_s, u"1e400"_s }, { u"duracao"_s, u"365"_s } } << QList<QVariantMap> { a5, a5 }
+                                           << QList<Cartao> { dica };
+        QTest::newRow("montante sem dígitos exatos") << QVariantMap { { u"montante"_s, u"1e300"_s }, { u"duracao"_s, u"365"_s } } << QList<QVariantMap> { a5 }
+                                                     << QList<Cartao> { dica };
+        QTest::newRow("taxa que rebenta o juro composto") << mil << QList<QVariantMap> { { { u"taxa"_s, u"1e6"_s } } } << QList<Cartao> { dica };
         QTest::newRow("duração sem tamanho possível") << QVariantMap { { u"montante"_s, u"1000"_s }, { u"duracao"_s, u"1e300"_s } } << QList<QVariantMap> { a5 }
                                                       << QList<Cartao> { dica };
         QTest::newRow("nome vazio") << mil << QList<QVariantMap> { { { u"taxa"_s, u"5"_s }, { u"nome"_s, u""_s } } }

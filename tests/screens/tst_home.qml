@@ -143,4 +143,16 @@ CasoQuelvara {
         tryCompare(pilha, "busy", false);
         compare(pilha.depth, 2);
     }
+
+    // At 360 pixels wide the cards are 158 wide: every subtitle fits its three lines, at 1,3 times the type size each.
+    function test_subtitulos_em_tres_linhas_num_ecra_estreito() {
+        for (const m of Modulos.catalogo) {
+            const c = createTemporaryObject(cartao, caso, {modulo: m, estado: Modulos.estado(m), width: (360 - 2 * 16 - 12) / 2});
+            const subtitulo = findChild(c, "subtitulo");
+            verify(!subtitulo.truncated, m.id + " cortado em " + subtitulo.lineCount + " linhas");
+            fuzzyCompare(subtitulo.contentHeight, subtitulo.lineCount * 1.3 * 12, 0.5);
+            if (m.id === "phishing")
+                compare(subtitulo.lineCount, 3);
+        }
+    }
 }

@@ -143,6 +143,35 @@ CasoQuelvara {
         compare(c.height, c.campo.height + 12);
     }
 
+    // The right-click menu speaks Portuguese and its edits reach the screen like typing does.
+    function test_menu_do_campo_em_portugues() {
+        const c = createTemporaryObject(campoNum, caso);
+        const spy = createTemporaryObject(spyComponent, caso, {
+                "target": c,
+                "signalName": "editado"
+            });
+        c.texto = "1 500";
+        mouseClick(c.campo, 20, c.campo.height / 2, Qt.RightButton);
+        const menu = findChild(c, "menuTexto");
+        tryCompare(menu, "opened", true);
+        const itens = [];
+        for (let i = 0; i < menu.count; ++i)
+            itens.push(menu.itemAt(i));
+        compare(itens.filter(item => item.text).map(item => item.text), ["Cortar", "Copiar", "Colar", "Selecionar tudo"]);
+        verify(!itens[0].enabled, "nada selecionado para cortar");
+        mouseClick(itens[4]);
+        tryCompare(menu, "visible", false);
+        compare(c.campo.selectedText, "1 500");
+
+        mouseClick(c.campo, 20, c.campo.height / 2, Qt.RightButton);
+        tryCompare(menu, "opened", true);
+        verify(itens[0].enabled, "a seleção fica para cortar");
+        mouseClick(itens[0]);
+        compare(c.texto, "");
+        compare(spy.count, 1);
+        compare(spy.signalArguments[0][0], "");
+    }
+
     Component {
         id: spyComponent
 

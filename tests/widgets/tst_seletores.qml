@@ -45,6 +45,28 @@ CasoQuelvara {
         }
     }
 
+    // A dialog with a field; `proprio` makes the field take Enter for itself.
+    Component {
+        id: dialogoComCampo
+
+        Dialogo {
+            id: dialogo
+
+            property bool proprio: false
+            property int enterDoCampo: 0
+
+            width: 300
+
+            CampoNum {
+                objectName: "campo"
+                width: parent.width
+                rotulo: "Valor"
+                Keys.enabled: dialogo.proprio
+                Keys.onReturnPressed: ++dialogo.enterDoCampo
+            }
+        }
+    }
+
     Component {
         id: pagina
 
@@ -142,6 +164,36 @@ CasoQuelvara {
         tryCompare(s, "visible", false);
         compare(escolhida.count, 0);
         compare(cancelada.count, 1);
+    }
+
+    function test_enter_confirma_o_dia_data() {
+        return [{tag: "enter", tecla: Qt.Key_Return}, {tag: "enter do teclado numérico", tecla: Qt.Key_Enter}];
+    }
+
+    function test_enter_confirma_o_dia(dados) {
+        const s = abrirData("2024-03-05", "2009-01-01", "2024-03-20");
+        const escolhida = espiar(s, "escolhida");
+        mouseClick(dia(s, 12));
+        keyClick(dados.tecla);
+        tryCompare(s, "visible", false);
+        compare(escolhida.count, 1);
+        compare(escolhida.signalArguments[0][0], "2024-03-12");
+    }
+
+    function test_enter_num_campo_do_dialogo_data() {
+        return [{tag: "aceita o diálogo", proprio: false, aceites: 1}, {tag: "o campo que o trata fica com ele", proprio: true, aceites: 0}];
+    }
+
+    function test_enter_num_campo_do_dialogo(dados) {
+        const d = createTemporaryObject(dialogoComCampo, caso, {proprio: dados.proprio});
+        const aceite = espiar(d, "accepted");
+        d.open();
+        tryCompare(d, "opened", true);
+        findChild(d.contentItem, "campo").campo.forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        compare(aceite.count, dados.aceites);
+        compare(d.enterDoCampo, 1 - dados.aceites);
+        tryCompare(d, "visible", dados.aceites === 0);
     }
 
     function test_saltar_de_ano() {

@@ -127,6 +127,8 @@ Column {
             }
         }
 
+        MenuTexto {}
+
         Label {
             id: sufixoTexto
 

@@ -38,9 +38,10 @@ MonthGrid {
 
         background: Rectangle {
             anchors.centerIn: parent
-            width: 40
-            height: 40
-            radius: 20
+            // Smaller than 40 only when a narrow window narrows the grid.
+            width: Math.min(40, dia.width, dia.height)
+            height: width
+            radius: width / 2
             color: dia.escolhido ? Tema.laranja : dia.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
             border.width: dia.today && !dia.escolhido ? 1 : 0
             border.color: Tema.laranja

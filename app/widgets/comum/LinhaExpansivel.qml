@@ -21,6 +21,7 @@ Column {
 
         objectName: "cabecalho"
         width: root.width
+        focusPolicy: Qt.StrongFocus
         onClicked: root.aberta = !root.aberta
 
         contentItem: RowLayout {

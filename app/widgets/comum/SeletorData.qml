@@ -28,19 +28,24 @@ Dialogo {
     }
 
     function confirmar() {
-        root.respondida = true;
-        root.escolhida(root.estado.selecionada);
-        root.close();
+        root.accept();
     }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
+    // Narrower than the grid's own size only in a narrow window: the days then shrink with it.
+    width: Math.min(7 * 44 + 24, root.larguraMaxima)
     padding: 0
     topPadding: 0
+    onAccepted: {
+        root.respondida = true;
+        root.escolhida(root.estado.selecionada);
+    }
     onClosed: if (!root.respondida)
         root.cancelada()
 
     ColumnLayout {
+        width: parent.width
         spacing: 0
 
         Label {
@@ -121,8 +126,8 @@ Dialogo {
         StackLayout {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            Layout.preferredWidth: 7 * 44
-            Layout.preferredHeight: 7 * 44
+            Layout.fillWidth: true
+            Layout.preferredHeight: 7 * Math.min(44, root.larguraUtilMaxima / 7)
             currentIndex: root.aEscolherAno ? 1 : 0
 
             ColumnLayout {
@@ -192,12 +197,11 @@ Dialogo {
                 }
             }
         }
+    }
 
-        BotoesDialogo {
-            Layout.alignment: Qt.AlignRight
-            Layout.margins: 12
-            onCancelar: root.close()
-            onConfirmar: root.confirmar()
-        }
+    margemBotoes: 12
+    botoes: BotoesDialogo {
+        onCancelar: root.reject()
+        onConfirmar: root.accept()
     }
 }

@@ -23,15 +23,17 @@ Dialogo {
     }
 
     function confirmar() {
-        root.respondida = true;
-        root.escolhida(root.estado.hora, root.estado.minuto);
-        root.close();
+        root.accept();
     }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
     focus: true
     padding: 24
+    onAccepted: {
+        root.respondida = true;
+        root.escolhida(root.estado.hora, root.estado.minuto);
+    }
     onClosed: if (!root.respondida)
         root.cancelada()
 
@@ -57,15 +59,13 @@ Dialogo {
         }
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
         spacing: 0
         focus: true
         Keys.onUpPressed: root.estado.passo(1)
         Keys.onDownPressed: root.estado.passo(-1)
         Keys.onLeftPressed: root.estado.aEscolherMinutos = false
         Keys.onRightPressed: root.estado.aEscolherMinutos = true
-        Keys.onReturnPressed: root.confirmar()
-        Keys.onEnterPressed: root.confirmar()
 
         Label {
             text: "Selecionar hora"
@@ -97,16 +97,20 @@ Dialogo {
         }
 
         Mostrador {
+            // Smaller only in a window too narrow for the whole dial.
+            readonly property real lado: Math.min(256, root.larguraUtilMaxima)
+
             Layout.topMargin: 28
+            Layout.bottomMargin: 20
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: lado
+            Layout.preferredHeight: lado
             estado: root.estado
         }
+    }
 
-        BotoesDialogo {
-            Layout.topMargin: 20
-            Layout.alignment: Qt.AlignRight
-            onCancelar: root.close()
-            onConfirmar: root.confirmar()
-        }
+    botoes: BotoesDialogo {
+        onCancelar: root.reject()
+        onConfirmar: root.accept()
     }
 }

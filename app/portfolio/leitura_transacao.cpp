@@ -1,0 +1,169 @@
+#include "portfolio/leitura_transacao.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr std::array<std::string_view, camposTx> nomes { "id", "data", "tipo", "ativo", "quantidade", "valorEur", "comissaoEur", "ativoRecebido",
+    "quantidadeRecebida", "origem", "pais", "idExterno" };
+
+constexpr std::array<std::string_view, 4> nomesTipo { "compra", "venda", "troca", "recompensa" };
+
+// Past this many distinct texts a file is not repeating itself, and the table would only grow.
+constexpr std::size_t maximoPartilhados = 4096;
+
+class Leitura
+{
+public:
+    Leitura(const ValoresTx &valores, TextosPartilhados *partilhados)
+        : m_valores(valores)
+        , m_partilhados(partilhados)
+    {
+    }
+
+    [[nodiscard]] const ValorLido *valor(CampoTx campo) const
+    {
+        const ValorLido &v = m_valores[static_cast<std::size_t>(campo)];
+        return v.tipo == ValorLido::Tipo::ausente || v.tipo == ValorLido::Tipo::nulo ? nullptr : &v;
+    }
+
+    [[nodiscard]] std::string_view bytes(CampoTx campo) const
+    {
+        const ValorLido *v = valor(campo);
+        if (!v || v->tipo != ValorLido::Tipo::texto)
+            falhar(campo, u"um texto"_s);
+        return v->texto;
+    }
+
+    [[nodiscard]] QString texto(CampoTx campo) const { return QString::fromUtf8(bytes(campo)); }
+
+    [[nodiscard]] QString partilhado(CampoTx campo) const
+    {
+        const std::string_view b = bytes(campo);
+        return m_partilhados ? m_partilhados->texto(b) : QString::fromUtf8(b);
+    }
+
+    [[nodiscard]] double numero(CampoTx campo) const
+    {
+        const ValorLido *v = valor(campo);
+        if (!v || v->tipo != ValorLido::Tipo::numero)
+            falhar(campo, u"um número"_s);
+        return v->numero;
+    }
+
+    template<typename T>
+    [[nodiscard]] std::optional<T> opcional(CampoTx campo, T (Leitura::*ler)(CampoTx) const) const
+    {
+        if (!valor(campo))
+            return std::nullopt;
+        return (this->*ler)(campo);
+    }
+
+private:
+    [[noreturn]] static void falhar(CampoTx campo, const QString &esperado)
+    {
+        const std::string_view nome = nomes[static_cast<std::size_t>(campo)];
+        throw ErroDados(u"Transação ilegível: \"%1\" tem de ser %2."_s.arg(QLatin1StringView(nome.data(), static_cast<qsizetype>(nome.size())), esperado));
+    }
+
+    const ValoresTx &m_valores;
+    TextosPartilhados *m_partilhados;
+};
+
+TipoTx tipoDeBytes(std::string_view nome)
+{
+    for (std::size_t i = 0; i < nomesTipo.size(); ++i)
+        if (nome == nomesTipo[i])
+            return static_cast<TipoTx>(i);
+    return tipoDe(QString::fromUtf8(nome));
+}
+
+} // namespace
+
+const char *nomeCampoTx(CampoTx campo)
+{
+    return nomes[static_cast<std::size_t>(campo)].data();
+}
+
+std::optional<CampoTx> campoTxDe(std::string_view nome)
+{
+    // Asked for every key of every transaction: the length and the first letter leave at most one name to compare.
+    using enum CampoTx;
+    std::optional<CampoTx> candidato;
+    switch (nome.size()) {
+    case 2:
+        candidato = id;
+        break;
+    case 4:
+        candidato = nome[0] == 'd' ? data : nome[0] == 't' ? tipo : pais;
+        break;
+    case 5:
+        candidato = ativo;
+        break;
+    case 6:
+        candidato = origem;
+        break;
+    case 8:
+        candidato = valorEur;
+        break;
+    case 9:
+        candidato = idExterno;
+        break;
+    case 10:
+        candidato = quantidade;
+        break;
+    case 11:
+        candidato = comissaoEur;
+        break;
+    case 13:
+        candidato = ativoRecebido;
+        break;
+    case 18:
+        candidato = quantidadeRecebida;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return nome == nomes[static_cast<std::size_t>(*candidato)] ? candidato : std::nullopt;
+}
+
+QString TextosPartilhados::texto(std::string_view utf8)
+{
+    // Neighbouring transactions mostly repeat the few texts asked for last.
+    for (const auto *recente : m_recentes)
+        if (recente && recente->first == utf8)
+            return recente->second;
+    if (const auto it = m_textos.find(utf8); it != m_textos.end()) {
+        m_recentes[m_proximoRecente++ % m_recentes.size()] = &*it;
+        return it->second;
+    }
+    QString novo = QString::fromUtf8(utf8);
+    if (m_textos.size() < maximoPartilhados)
+        m_textos.emplace(std::string(utf8), novo);
+    return novo;
+}
+
+Transacao transacaoDe(const ValoresTx &valores, TextosPartilhados *partilhados)
+{
+    using enum CampoTx;
+    const Leitura l(valores, partilhados);
+    Transacao t;
+    t.id = l.texto(id);
+    const std::string_view textoData = l.bytes(data);
+    const std::optional<Instante> instante = Instante::lerIsoUtf8(textoData);
+    if (!instante)
+        throw ErroDados(u"Transação ilegível: data inválida \"%1\"."_s.arg(QString::fromUtf8(textoData)));
+    t.data = *instante;
+    t.tipo = tipoDeBytes(l.bytes(tipo));
+    t.ativo = l.partilhado(ativo);
+    t.quantidade = l.numero(quantidade);
+    t.valorEur = l.numero(valorEur);
+    t.comissaoEur = l.opcional(comissaoEur, &Leitura::numero).value_or(0);
+    t.ativoRecebido = l.opcional(ativoRecebido, &Leitura::partilhado);
+    t.quantidadeRecebida = l.opcional(quantidadeRecebida, &Leitura::numero);
+    t.origem = l.opcional(origem, &Leitura::partilhado).value_or(u"Manual"_s);
+    t.pais = l.opcional(pais, &Leitura::partilhado).value_or(QString());
+    t.idExterno = l.opcional(idExterno, &Leitura::texto);
+    return t;
+}

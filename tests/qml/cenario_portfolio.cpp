@@ -1,0 +1,105 @@
+#include "cenario_portfolio.h"
+
+#include "binance_falso.h"
+#include "definicoes_teste.h"
+#include "dialogos_gravados.h"
+#include "portfolio/repositorio.h"
+#include "servidor_falso.h"
+#include "util/plataforma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct Mundo {
+    QTemporaryDir pasta;
+    DialogosGravados dialogos;
+    QNetworkAccessManager rede;
+    Teste::ServidorFalso servidor;
+
+    Mundo()
+    {
+        plataforma().pastaApoio = pasta.path();
+        plataforma().dialogos = &dialogos;
+        plataforma().rede = &rede;
+        Teste::apontarDefinicoes(servidor.base(), { Definicao::BinanceDados });
+        servidor.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({ { "BTCEUR", "50000" }, { "ETHEUR", "2000" } })));
+        servidor.responder("GET", u"/api/v3/klines"_s, Teste::RespostaFalsa(Teste::velasBinance({ { 0, "1234.567" } })));
+    }
+
+    [[nodiscard]] QString caminho(const QString &nome) const { return QDir(pasta.path()).filePath(nome); }
+};
+
+Mundo &mundo()
+{
+    static Mundo m;
+    return m;
+}
+
+QByteArray ler(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray {};
+}
+
+void escrever(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("não foi possível escrever %s", qPrintable(caminho));
+}
+} // namespace
+
+void CenarioPortfolio::guardarLoja(const QString &json)
+{
+    Repositorio &repo = (mundo(), Repositorio::instancia());
+    if (json.isEmpty()) {
+        QFile::remove(repo.caminho());
+        if (repo.carregado())
+            static_cast<DocumentoPortfolio &>(repo) = {};
+        return;
+    }
+    escrever(repo.caminho(), json.toUtf8());
+    if (repo.carregado())
+        static_cast<DocumentoPortfolio &>(repo) = lerPortfolio(json.toUtf8());
+}
+
+QString CenarioPortfolio::lerLoja()
+{
+    return QString::fromUtf8(ler((mundo(), Repositorio::instancia()).caminho()));
+}
+
+void CenarioPortfolio::responderDialogo(const QString &nome)
+{
+    // Installed again each time: another scenario may have put its own dialogs in since.
+    plataforma().dialogos = &mundo().dialogos;
+    mundo().dialogos.responder(nome.isEmpty() ? std::nullopt : std::optional(mundo().caminho(nome)));
+}
+
+QStringList CenarioPortfolio::nomesPropostos()
+{
+    QStringList nomes;
+    for (const auto &pedido : mundo().dialogos.pedidos()) {
+        if (pedido.guardar)
+            nomes.append(pedido.nomeSugerido);
+    }
+    return nomes;
+}
+
+QString CenarioPortfolio::lerFicheiro(const QString &nome)
+{
+    // A byte-order mark stays in the text, where the test looks for it.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(ler(mundo().caminho(nome)));
+}
+
+void CenarioPortfolio::escreverFicheiro(const QString &nome, const QString &texto)
+{
+    escrever(mundo().caminho(nome), texto.toUtf8());
+}

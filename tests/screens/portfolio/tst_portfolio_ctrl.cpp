@@ -1,0 +1,197 @@
+#include "apoio_portfolio.h"
+#include "falhas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Teste::tx;
+
+namespace
+{
+QByteArray ler(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray {};
+}
+
+Transacao deOrigem(const char *data, const QString &origem)
+{
+    Transacao t = tx(TipoTx::compra, data, u"BTC"_s, 0.1, 3000);
+    t.origem = origem;
+    return t;
+}
+} // namespace
+
+/** The portfolio controller over a store on disk and a fake exchange. */
+class TstPortfolioCtrl : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+
+    void iniciaCalculaEPedePrecos()
+    {
+        Teste::PortfolioDeTeste p;
+        QSignalSpy alterado(p.ctrl.get(), &PortfolioCtrl::alterado);
+        p.iniciar({ tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 0.5, 20000), tx(TipoTx::compra, "2025-01-11T10:00:00Z", u"XYZ"_s, 3, 30),
+            tx(TipoTx::venda, "2025-02-10T10:00:00Z", u"BTC"_s, 0.1, 5000) });
+        QVERIFY(p.ctrl->pronto());
+        QVERIFY(p.ctrl->erroCarga().isEmpty());
+        QCOMPARE(p.ctrl->resultado().quantidade(u"BTC"), 0.4);
+        QCOMPARE(p.ctrl->estado().transacoes.size(), 3);
+        QCOMPARE(p.ctrl->transacao(p.ctrl->estado().transacoes[2].id)->tipo, TipoTx::venda);
+        // Newest first.
+        QCOMPARE(p.ctrl->estado().recentes, (QList<qsizetype> { 2, 1, 0 }));
+        QCOMPARE(p.ctrl->precos(), (QHash<QString, double> { { u"BTC"_s, 50000 } }));
+        QVERIFY(p.ctrl->precosEm().has_value());
+        QVERIFY(!p.ctrl->erroPrecos());
+        QVERIFY(!p.ctrl->aAtualizarPrecos());
+        QVERIFY(alterado.size() >= 2);
+    }
+
+    void falhaDosPrecosMantemOsAnteriores()
+    {
+        Teste::PortfolioDeTeste p;
+        p.iniciar({ tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 0.5, 20000) });
+        const QDateTime antes = p.ctrl->precosEm().value();
+        p.cotar("{}", 500);
+        Teste::esperar(p.ctrl->atualizarPrecos());
+        QCOMPARE(p.ctrl->erroPrecos(), std::optional(u"Sem ligação: não foi possível obter os preços atuais."_s));
+        QCOMPARE(p.ctrl->precos(), (QHash<QString, double> { { u"BTC"_s, 50000 } }));
+        QCOMPARE(p.ctrl->precosEm(), std::optional(antes));
+
+        p.cotar("[{\"symbol\":\"BTCEUR\",\"price\":\"60000\"}]");
+        Teste::esperar(p.ctrl->atualizarPrecos());
+        QVERIFY(!p.ctrl->erroPrecos());
+        QCOMPARE(p.ctrl->precos().value(u"BTC"_s), 60000);
+    }
+
+    void semNadaDetidoNaoPedePrecos()
+    {
+        Teste::PortfolioDeTeste p;
+        p.iniciar();
+        QVERIFY(p.ctrl->pronto());
+        QVERIFY(p.binance.pedidos().isEmpty());
+    }
+
+    void paisDeUmaOrigem()
+    {
+        Teste::PortfolioDeTeste p;
+        p.iniciar({ deOrigem("2025-01-10T10:00:00Z", u"Binance"_s), deOrigem("2025-01-11T10:00:00Z", u"binance"_s), deOrigem("2025-01-12T10:00:00Z", u"Binance"_s) });
+        Teste::esperar(p.ctrl->definirPais(u"Binance"_s, u"es"_s));
+        QStringList paises;
+        for (const Transacao &t : p.ctrl->estado().transacoes)
+            paises.append(t.pais);
+        QCOMPARE(paises, (QStringList { u"ES"_s, QString {}, u"ES"_s }));
+        QCOMPARE(p.ctrl->estado().paisPorOrigem, (QMap<QString, QString> { { u"Binance"_s, u"ES"_s } }));
+        Repositorio relido(p.pasta.path(), nullptr);
+        relido.carregar();
+        QCOMPARE(relido.transacoes, p.ctrl->estado().transacoes);
+    }
+
+    void herdaDataRecalcula()
+    {
+        Teste::PortfolioDeTeste p;
+        Transacao troca = tx(TipoTx::troca, "2025-03-01T10:00:00Z", u"ETH"_s, 1, 2500);
+        troca.ativoRecebido = u"BTC"_s;
+        troca.quantidadeRecebida = 0.05;
+        p.iniciar({ tx(TipoTx::compra, "2025-01-01T10:00:00Z", u"ETH"_s, 1, 2000), troca });
+        QCOMPARE(p.ctrl->resultado().lotesDe(u"BTC").value(0).data, troca.data);
+        Teste::esperar(p.ctrl->definirHerdaData(true));
+        QVERIFY(p.ctrl->estado().trocaHerdaData);
+        QCOMPARE(p.ctrl->resultado().lotesDe(u"BTC").value(0).data, Instante::lerIso(u"2025-01-01T10:00:00Z"_s).value());
+    }
+
+    // The file stays as it was: nothing is read into the store, nothing is written.
+    void ficheiroDanificado()
+    {
+        Teste::PortfolioDeTeste p;
+        const QByteArray danificado = R"({"versao":1,"transacoes":[{"id":"a","data":"ontem","tipo":"compra"}]})";
+        QFile f(p.repo.caminho());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(danificado);
+        f.close();
+        Repositorio outro(p.pasta.path(), nullptr);
+        const QString mensagem = [&] {
+            try {
+                outro.carregar();
+            } catch (const ErroDados &e) {
+                return e.mensagem();
+            }
+            return QString {};
+        }();
+        QVERIFY(!mensagem.isEmpty());
+
+        Teste::esperar(p.ctrl->iniciar());
+        QCOMPARE(p.ctrl->erroCarga(), mensagem);
+        QVERIFY(!p.ctrl->pronto());
+        QCOMPARE(Teste::falhaDe(p.ctrl->adicionar({ tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 1, 1) })).tipo, &typeid(ErroDados));
+        QCOMPARE(ler(p.repo.caminho()), danificado);
+    }
+
+    // A save that fails says why, and leaves the store as the file is: trying again then saves.
+    void falhaAoGuardar()
+    {
+        Teste::PortfolioDeTeste p;
+        const Transacao antiga = tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 1, 1);
+        p.iniciar({ antiga });
+        const QByteArray antes = ler(p.repo.caminho());
+        const QString bloqueio = p.repo.caminho() + u".tmp/x"_s;
+        QVERIFY(QDir().mkpath(bloqueio));
+
+        const Transacao nova = tx(TipoTx::compra, "2025-02-10T10:00:00Z", u"ETH"_s, 1, 2000);
+        const Teste::Falha falha = Teste::falhaDe(p.ctrl->adicionar({ nova }));
+        QCOMPARE(falha.tipo, &typeid(ErroDados));
+        QVERIFY2(falha.mensagem.startsWith(u"Não foi possível guardar"_s), qPrintable(falha.mensagem));
+        QCOMPARE(Teste::falhaDe(p.ctrl->apagar(antiga.id)).tipo, &typeid(ErroDados));
+        QCOMPARE(p.ctrl->estado().transacoes, QList { antiga });
+        QCOMPARE(p.repo.transacoes, QList { antiga });
+        QCOMPARE(ler(p.repo.caminho()), antes);
+
+        QVERIFY(QDir(p.repo.caminho() + u".tmp"_s).removeRecursively());
+        QCOMPARE(Teste::esperar(p.ctrl->adicionar({ nova })), 1);
+        QCOMPARE(p.ctrl->estado().transacoes.size(), 2);
+    }
+
+    // Loading and computing run beside the GUI thread; a controller closed meanwhile is left alone.
+    void fechadoAMeioDoCarregamento()
+    {
+        Teste::PortfolioDeTeste p;
+        QList<Transacao> muitas;
+        for (int i = 0; i < 2000; ++i)
+            muitas.append(tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 0.001 * (i + 1), i));
+        Repositorio escritor(p.pasta.path(), nullptr);
+        escritor.carregar();
+        escritor.transacoes = muitas;
+        escritor.guardar();
+        p.ctrl->abrir();
+        p.ctrl.reset();
+        // The next controller waits for the first one's load in the queue and finds the store read.
+        PortfolioCtrl segundo(p.repo, PrecosEur(ClienteHttp(&p.rede)));
+        Teste::esperar(segundo.iniciar());
+        QCOMPARE(segundo.estado().transacoes.size(), 2000);
+    }
+
+    void fmtEditar_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("0.01") << 0.01 << u"0,01"_s;
+        QTest::newRow("400") << 400.0 << u"400"_s;
+        QTest::newRow("12 casas") << 0.123456789012 << u"0,123456789"_s;
+        QTest::newRow("negativo") << -2.5 << u"-2,5"_s;
+    }
+
+    void fmtEditar()
+    {
+        QFETCH(double, x);
+        QTEST(::fmtEditar(x), "texto");
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPortfolioCtrl)
+#include "tst_portfolio_ctrl.moc"

@@ -1,0 +1,144 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quelvara
+import QuelvaraTestes
+import ".."
+
+CasoEcra {
+    id: caso
+
+    name: "PortfolioScreen"
+    width: 760
+    height: 900
+
+    // BTC bought in January 2024, ETH in June 2025; in 2025 part of each is sold, the BTC after a year (exempt).
+    readonly property string loja: JSON.stringify({
+        versao: 1,
+        transacoes: [
+            {id: "c1", data: "2024-01-10T10:00:00.000Z", tipo: "compra", ativo: "BTC", quantidade: 0.5, valorEur: 10000, comissaoEur: 10, origem: "Manual", pais: "PT"},
+            {id: "c2", data: "2025-06-01T10:00:00.000Z", tipo: "compra", ativo: "ETH", quantidade: 2, valorEur: 3000, comissaoEur: 0, origem: "Manual", pais: ""},
+            {id: "v1", data: "2025-09-01T10:00:00.000Z", tipo: "venda", ativo: "BTC", quantidade: 0.1, valorEur: 6000, comissaoEur: 0, origem: "Binance", pais: ""},
+            {id: "v2", data: "2025-10-01T10:00:00.000Z", tipo: "venda", ativo: "ETH", quantidade: 0.5, valorEur: 1200, comissaoEur: 0, origem: "Kraken", pais: "IE", idExterno: "k-77"}
+        ],
+        trocaHerdaData: false,
+        paisPorOrigem: {}
+    })
+
+    Component {
+        id: pilha
+
+        StackView {
+            width: caso.width
+            height: caso.height
+            initialItem: PortfolioScreen {}
+        }
+    }
+
+    function abrir(json) {
+        CenarioPortfolio.guardarLoja(json);
+        const p = createTemporaryObject(pilha, caso);
+        const ecra = p.currentItem;
+        tryVerify(() => findChild(ecra, "separadores") !== null);
+        return [p, ecra];
+    }
+
+    function irPara(ecra, indice) {
+        const paginas = findChild(ecra, "paginas");
+        paginas.currentIndex = indice;
+        // Clicks land where the page is once the swipe has ended.
+        tryVerify(() => !paginas.contentItem.moving && paginas.contentItem.contentX === indice * paginas.width);
+        const pagina = paginas.currentItem;
+        waitForRendering(pagina);
+        return pagina;
+    }
+
+    function test_carteira() {
+        const [p, e] = abrir(caso.loja);
+        const resumo = findChild(e, "resumo");
+        tryVerify(() => lerCartao(resumo).linhas.length === 4);
+        const linhas = lerCartao(resumo).linhas;
+        compare(JSON.stringify(linhas.slice(0, 3)), JSON.stringify([["Valor atual", Num.eur(23000)], ["Custo de aquisição", Num.eur(10258)], ["Resultado latente", Num.eur(12742) + " (" + Num.pct(12742 / 10258, 1) + ")"]]));
+        compare(linhas[3][0], "Preços às");
+        verify(/^\d\d:\d\d$/.test(linhas[3][1]));
+        const ativos = todos(e, "ativo").map(c => lerCartao(c).titulo);
+        compare(JSON.stringify(ativos), JSON.stringify(["BTC", "ETH"]));
+        verify(!findChild(e, "faltaHistorico").visible);
+    }
+
+    function test_transacoes_e_formulario() {
+        const [p, e] = abrir(caso.loja);
+        const separador = irPara(e, 1);
+        const lista = findChild(separador, "listaTransacoes");
+        tryCompare(lista, "count", 4);
+        const linhas = todos(lista, "transacao");
+        compare(findChild(linhas[0], "titulo").text, "Venda " + Num.fmt(0.5, Num.casas(0.5)) + " ETH");
+        compare(findChild(linhas[0], "subtitulo").text, "01/10/2025 · Kraken (IE)");
+        compare(findChild(linhas[0], "valor").text, Num.eur(1200));
+        verify(findChild(separador, "exportar").visible);
+
+        // Editing keeps what the form does not show.
+        clicar(linhas[0]);
+        tryVerify(() => p.depth === 2 && !p.busy);
+        let form = p.currentItem;
+        compare(form.titulo, "Editar transação");
+        compare(findChild(findChild(form, "quantidade"), "campo").text, "0,5");
+        compare(findChild(form, "data").text, "01/10/2025 10:00 UTC");
+        escrever(findChild(form, "valor"), "1300");
+        clicar(findChild(form, "guardar"));
+        tryVerify(() => p.depth === 1 && !p.busy);
+        tryVerify(() => CenarioPortfolio.lerLoja().includes('"valorEur":1300'));
+        verify(CenarioPortfolio.lerLoja().includes('"idExterno":"k-77"'));
+
+        // A new one, from the keyboard: an empty value is named before anything else.
+        findChild(separador, "adicionar").forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        tryVerify(() => p.depth === 2 && !p.busy);
+        form = p.currentItem;
+        compare(form.titulo, "Nova transação");
+        escrever(findChild(form, "ativo"), "sol");
+        escrever(findChild(form, "quantidade"), "3");
+        clicar(findChild(form, "guardar"));
+        compararCartao(findChild(form, "atencao"), {titulo: "Atenção", linhas: [], avisos: ["Indica o valor em EUR."]});
+        escrever(findChild(form, "valor"), "450");
+        verify(!findChild(form, "atencao").visible);
+        clicar(findChild(form, "guardar"));
+        tryVerify(() => p.depth === 1 && !p.busy);
+        tryCompare(lista, "count", 5);
+        verify(CenarioPortfolio.lerLoja().includes('"ativo":"SOL"'));
+    }
+
+    function test_irs() {
+        const [p, e] = abrir(caso.loja);
+        const separador = irPara(e, 2);
+        tryVerify(() => todos(separador, "resumoIrs").length === 2);
+        const cartoes = todos(separador, "resumoIrs");
+        compare(findChild(findChild(separador, "ano"), "lista").displayText, "2025");
+        compararCartao(cartoes[0], {
+            titulo: "Menos de 365 dias · tributável",
+            linhas: [["Operações", "1"], ["Mais-valias", Num.eur(450)], ["Menos-valias", Num.eur(0)], ["Saldo", Num.eur(450)], ["IRS estimado (taxa de 28 %)", Num.eur(126)]],
+            avisos: ["Em alternativa à taxa de 28 % podes optar pelo englobamento (taxas progressivas) — pode compensar com rendimentos baixos.", "1 operação sem país da contraparte: define-o em \"Ligações\" para saber o anexo certo."]
+        });
+        const operacoes = todos(separador, "operacao");
+        compare(operacoes.length, 2);
+        compare(findChild(operacoes[1], "prazo").text, "600 dias · país ? · Anexo G1 · quadro 7");
+
+        CenarioPortfolio.responderDialogo("irs.csv");
+        clicar(findChild(separador, "exportarCsv"));
+        tryCompare(findChild(e, "barra"), "texto", "Relatório guardado.");
+        compare(findChild(e, "barra").duracao, 4000);
+        compare(CenarioPortfolio.nomesPropostos().slice(-1)[0], "irs_cripto_2025.csv");
+        verify(CenarioPortfolio.lerFicheiro("irs.csv").startsWith("\uFEFFanexo_quadro;ativo;"));
+    }
+
+    function test_sem_transacoes() {
+        const [p, e] = abrir("");
+        verify(findChild(e, "vazia").visible);
+        const transacoes = irPara(e, 1);
+        verify(findChild(transacoes, "semTransacoes").visible);
+        verify(!findChild(transacoes, "exportar").visible);
+        const irs = irPara(e, 2);
+        verify(findChild(irs, "semVendas").visible);
+    }
+}
