@@ -15,3 +15,8 @@ QByteArray lerFicheiro(const QString &caminho)
         throw ErroDados(u"Não foi possível ler %1: %2."_s.arg(QDir::toNativeSeparators(caminho), motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler)));
     return ficheiro.readAll();
 }
+
+void faltaDeMemoria(const QString &caminho)
+{
+    throw ErroDados(u"Não há memória suficiente para ler %1."_s.arg(QDir::toNativeSeparators(caminho)));
+}

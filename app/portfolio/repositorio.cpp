@@ -81,7 +81,7 @@ void Repositorio::carregar()
         return;
     if (QFile::exists(caminho())) {
         // Everything is read before anything is replaced, so a failure leaves the store as it was.
-        static_cast<DocumentoPortfolio &>(*this) = lerPortfolio(lerFicheiro(caminho()));
+        static_cast<DocumentoPortfolio &>(*this) = lerComMemoria(caminho(), [this] { return lerPortfolio(lerFicheiro(caminho())); });
     }
     m_carregado = true;
 }

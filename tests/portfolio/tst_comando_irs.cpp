@@ -68,6 +68,8 @@ private Q_SLOTS:
     void ajuda();
     void falhas_data();
     void falhas();
+    void saidaQueNaoSeEscreve();
+    void ficheiroMaiorDoQueAMemoria();
 
 private:
     QTemporaryDir m_pasta;
@@ -216,6 +218,43 @@ void TesteComandoIrs::falhas()
     QCOMPARE(e.codigo, 1);
     QCOMPARE(e.saida, QByteArray());
     QVERIFY2(QString::fromUtf8(e.erros).startsWith(mensagem), e.erros.constData());
+}
+
+void TesteComandoIrs::saidaQueNaoSeEscreve()
+{
+    QProcess processo;
+    processo.setStandardOutputFile(u"/dev/full"_s);
+    processo.start(QStringLiteral(QUELVARA_IRS), { dados(u"portfolio.json"_s) });
+    QVERIFY(processo.waitForFinished(60'000));
+    QCOMPARE(processo.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(processo.readAllStandardError()), u"Não foi possível escrever o resultado: não há espaço livre no disco.\n"_s);
+}
+
+void TesteComandoIrs::ficheiroMaiorDoQueAMemoria()
+{
+#ifndef __SANITIZE_ADDRESS__
+    QSKIP("A falta de memória é simulada pelo AddressSanitizer.");
+#endif
+    const QString caminho = m_pasta.filePath(u"enorme.json"_s);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"transacoes":[)");
+    f.write(QByteArray(12 << 20, ' '));
+    f.write("]}");
+    f.close();
+
+    // Allocations above 8 MiB fail, as they would under a memory limit.
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=8"_s);
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QStringLiteral(QUELVARA_IRS), { caminho });
+    QVERIFY(processo.waitForFinished(60'000));
+    QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(processo.exitCode(), 1);
+    // The sanitizer tells of the failed allocation first.
+    const QString erros = QString::fromUtf8(processo.readAllStandardError());
+    QVERIFY2(erros.endsWith(u"\nNão há memória suficiente para ler %1.\n"_s.arg(caminho)), qPrintable(erros));
 }
 
 QTEST_GUILESS_MAIN(TesteComandoIrs)
