@@ -17,6 +17,7 @@ pacotes=(
   fonts-roboto-unhinted fonts-materialdesignicons-webfont fonts-material-design-icons-iconfont
   libgtest-dev libbenchmark-dev
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth libxcb1-dev
+  clang libclang-rt-14-dev  # the libFuzzer targets (scripts/fuzz.sh)
 )
 
 em_falta=()

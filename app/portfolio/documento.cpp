@@ -74,7 +74,7 @@ DocumentoPortfolio lerPortfolio(const QByteArray &json)
     bool naLista = false;
     std::string chave;
     const auto aoLer = [&](int profundidade, Json::parse_event_t evento, Json &lido) {
-        using enum Json::parse_event_t;
+        using enum nlohmann::detail::parse_event_t; // the enum itself: naming it through the alias is not C++20
         if (evento == key && profundidade == 1) {
             chave = lido.get<std::string>();
         } else if (evento == array_start && profundidade == 1 && chave == "transacoes") {
