@@ -19,8 +19,9 @@ std::optional<double> referencia(const QString &entrada)
     if (t.contains(u',') && t.contains(u'.'))
         t.remove(u'.');
     t.replace(u',', u'.');
-    static const QRegularExpression literal(uR"(^[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?$)"_s);
-    static const QRegularExpression palavra(uR"(^[+-]?(?:nan|inf|infinity)$)"_s, QRegularExpression::CaseInsensitiveOption);
+    // \A and \z: "$" would also match before a final line feed.
+    static const QRegularExpression literal(uR"(\A[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?\z)"_s);
+    static const QRegularExpression palavra(uR"(\A[+-]?(?:nan|inf|infinity)\z)"_s, QRegularExpression::CaseInsensitiveOption);
     if (!literal.match(t).hasMatch() && !palavra.match(t).hasMatch())
         return std::nullopt;
     return std::strtod(t.toLatin1().constData(), nullptr);

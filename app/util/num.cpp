@@ -202,7 +202,9 @@ QString precoUnitario(double x)
 
 QString contagem(qint64 n, QStringView singular, QStringView plural)
 {
-    return fmt(static_cast<double>(n), 0) + u' ' + (n == 1 ? singular : plural).toString();
+    QString r = fmt(static_cast<double>(n), 0) + u' ';
+    r += n == 1 ? singular : plural;
+    return r;
 }
 
 int casas(double x)
