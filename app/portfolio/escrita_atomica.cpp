@@ -3,12 +3,14 @@
 #include "portfolio/modelo.h"
 #include "util/motivo_ficheiro.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QStorageInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <chrono>
@@ -144,6 +146,21 @@ void pastaParaODisco(const QString &pasta)
 #endif
 }
 
+/**
+ * Waits for the lock in short random steps. QLockFile's own wait doubles its sleep up to seconds, so against a
+ * process saving again and again it would almost never find the lock free and give up.
+ */
+bool travar(QLockFile &trava)
+{
+    const QDeadlineTimer prazo(esperaPelaTrava);
+    while (!trava.tryLock(0)) {
+        if (trava.error() != QLockFile::LockFailedError || prazo.hasExpired())
+            return false;
+        QThread::msleep(QRandomGenerator::global()->bounded(1, 10));
+    }
+    return true;
+}
+
 QString motivoDaTrava(const QLockFile &trava, const QString &pasta)
 {
     if (trava.error() == QLockFile::LockFailedError)
@@ -180,7 +197,7 @@ void escreverAtomicamente(const QString &caminho, const QByteArray &conteudo)
     // Two processes saving the same file take turns, so that neither removes or replaces what the other is
     // writing, and each temporary file has a name of its own.
     QLockFile trava(caminho + u".lock"_s);
-    if (!trava.tryLock(esperaPelaTrava))
+    if (!travar(trava))
         falhar(caminho, motivoDaTrava(trava, pasta));
     apagarRestos(caminho);
 

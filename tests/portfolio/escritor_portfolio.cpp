@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
         repo.carregar();
         QElapsedTimer relogio;
         relogio.start();
-        for (int volta = 0; relogio.elapsed() < ms; ++volta) {
+        int volta = 0;
+        for (; relogio.elapsed() < ms; ++volta) {
             // Documents of changing sizes, so that a reader would notice one cut short or mixed with another.
             repo.transacoes.clear();
             for (int i = 0; i < 200 + volta % 7 * 150; ++i) {
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
             }
             repo.guardar();
         }
+        std::cout << marca.toStdString() << ": " << volta << " gravações\n";
     } catch (const ErroDados &e) {
         std::cerr << e.what() << '\n';
         return 1;

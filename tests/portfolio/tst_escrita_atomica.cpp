@@ -82,7 +82,7 @@ void TesteEscritaAtomica::doisProcessosNuncaDeixamUmFicheiroPartido()
     escreverAtomicamente(ficheiro(), "{}");
     QProcess a, b;
     for (QProcess *p : { &a, &b }) {
-        p->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
         p->start(QStringLiteral(QUELVARA_ESCRITOR), { m_pasta->path(), QString::number(segundos), p == &a ? u"a"_s : u"b"_s });
         QVERIFY(p->waitForStarted());
     }
