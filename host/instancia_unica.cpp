@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 
 using namespace Qt::StringLiterals;
@@ -14,12 +15,24 @@ namespace
 constexpr QByteArrayView pedido = "mostrar\n";
 constexpr QByteArrayView resposta = "ok\n";
 
+/** The channel's name: the folder's path names the user and the store, and a hash of it keeps it short. */
+QString nomeDoCanal(const QString &pasta)
+{
+    const QString nome = u"quelvara-"_s
+        + QString::fromLatin1(QCryptographicHash::hash(QDir(pasta).absolutePath().toUtf8(), QCryptographicHash::Sha256).toHex().left(24));
+#ifdef Q_OS_WIN
+    return nome;
+#else
+    // In the user's own runtime folder rather than the shared temporary one, where another user could take it first.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(nome);
+#endif
+}
+
 } // namespace
 
 InstanciaUnica::InstanciaUnica(const QString &pasta, QObject *pai)
     : QObject(pai)
-    // The folder's path names the user and the store; a hash of it keeps the name short and free of separators.
-    , m_nome(u"quelvara-"_s + QString::fromLatin1(QCryptographicHash::hash(QDir(pasta).absolutePath().toUtf8(), QCryptographicHash::Sha256).toHex().left(24)))
+    , m_nome(nomeDoCanal(pasta))
     , m_trava(QDir(pasta).filePath(u"quelvara.lock"_s))
 {
     // Held for the life of the program, so never stale by age; a lock whose process is gone still is.

@@ -14,6 +14,13 @@ class TesteInstanciaUnica : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The program and this test meet in the runtime folder, which Qt warns about when it is not set.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            qputenv("XDG_RUNTIME_DIR", m_execucao.path().toUtf8());
+    }
+
     void init()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
@@ -71,7 +78,7 @@ private:
     {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(u"XDG_DATA_HOME"_s, m_dados.path());
-        ambiente.insert(u"XDG_RUNTIME_DIR"_s, m_execucao.path());
+        ambiente.insert(u"XDG_RUNTIME_DIR"_s, qEnvironmentVariable("XDG_RUNTIME_DIR"));
         programa.setProcessEnvironment(ambiente);
         programa.start(QStringLiteral(QUELVARA_EXECUTAVEL));
         QVERIFY(programa.waitForStarted());
