@@ -144,9 +144,10 @@ public:
             ignorar(t, *motivo);
             return;
         }
-        m_realizacoes.clear();
+        // Slices and warnings go straight to the result and are taken back if the transaction is left out.
+        const qsizetype realizacoes = m_resultado.realizacoes.size();
+        const qsizetype avisos = m_resultado.avisos.size();
         m_lotes.clear();
-        m_avisos.clear();
         m_consumo.reset();
         switch (t.tipo) {
         case TipoTx::compra:
@@ -160,7 +161,9 @@ public:
             trocar(t);
             break;
         }
-        if (!finitos(t)) {
+        if (!finitos(t, realizacoes)) {
+            m_resultado.realizacoes.resize(realizacoes);
+            m_resultado.avisos.resize(avisos);
             ignorar(t, u"os valores são demasiado grandes para calcular os totais."_s);
             return;
         }
@@ -188,7 +191,7 @@ private:
     {
         Fila &f = fila(t.ativo);
         for (const Parte &p : _consumir(f, t.data, t.quantidade)) {
-            m_realizacoes.push_back({
+            m_resultado.realizacoes.append({
                 .ativo = f.ativo,
                 .quantidade = p.quantidade,
                 .dataVenda = t.data,
@@ -201,7 +204,7 @@ private:
                 .pais = t.pais,
             });
             if (p.semHistorico)
-                m_avisos.append(u"Venda de %1 %2 em %3 sem compra registada antes: falta histórico (assumido custo 0)."_s.arg(
+                m_resultado.avisos.append(u"Venda de %1 %2 em %3 sem compra registada antes: falta histórico (assumido custo 0)."_s.arg(
                     textoQuantidade(p.quantidade), f.ativo, t.data.textoDataUtc()));
         }
     }
@@ -218,11 +221,11 @@ private:
                 const Instante data = m_trocaHerdaData && !p.semHistorico ? p.data : t.data;
                 m_lotes.push_back({ &recebida, { QString(), s * qRecebida, p.custo + t.comissaoEur * s, data, p.semHistorico } });
                 if (p.semHistorico)
-                    m_avisos.append(u"Troca de %1 %2 em %3 sem compra registada antes: falta histórico (o %4 recebido fica com custo 0)."_s.arg(
+                    m_resultado.avisos.append(u"Troca de %1 %2 em %3 sem compra registada antes: falta histórico (o %4 recebido fica com custo 0)."_s.arg(
                         textoQuantidade(p.quantidade), dada.ativo, t.data.textoDataUtc(), recebida.ativo));
                 continue;
             }
-            m_realizacoes.push_back({
+            m_resultado.realizacoes.append({
                 .ativo = dada.ativo,
                 .quantidade = p.quantidade,
                 .dataVenda = t.data,
@@ -269,19 +272,20 @@ private:
         return m_partes;
     }
 
-    /** Whether every figure the transaction brings, and the year's sums with them, is a finite number. */
-    [[nodiscard]] bool finitos(const Transacao &t)
+    /** Whether every figure the transaction brings (its slices from `primeira` on), and the year's sums with them, is a finite number. */
+    [[nodiscard]] bool finitos(const Transacao &t, qsizetype primeira)
     {
         for (const auto &[f, lote] : m_lotes)
             if (!std::isfinite(lote.quantidade) || !std::isfinite(lote.custo))
                 return false;
-        if (m_realizacoes.empty())
+        if (primeira == m_resultado.realizacoes.size())
             return true;
         const int ano = m_anos.de(t.data);
         if (ano != m_somas.ano)
             m_somas = { .ano = ano };
         SomasAno somas = m_somas;
-        for (const Realizacao &r : m_realizacoes) {
+        for (qsizetype i = primeira; i < m_resultado.realizacoes.size(); ++i) {
+            const Realizacao &r = std::as_const(m_resultado.realizacoes)[i];
             if (!std::isfinite(r.valorVenda) || !std::isfinite(r.resultado()))
                 return false;
             somas.somar(r);
@@ -303,11 +307,8 @@ private:
                 f->primeiro().custo = consumo.fica->second;
             }
         }
-        for (Realizacao &r : m_realizacoes)
-            m_resultado.realizacoes.append(std::move(r));
         for (auto &[f, lote] : m_lotes)
             acrescentar(*f, std::move(lote));
-        m_resultado.avisos.append(m_avisos);
     }
 
     void acrescentar(Fila &f, Lote lote)
@@ -346,9 +347,7 @@ private:
     // The current transaction's effects, kept from one to the next so that their storage is reused.
     std::vector<Parte> m_partes;
     std::optional<std::pair<Fila *, Consumo>> m_consumo;
-    std::vector<Realizacao> m_realizacoes;
     std::vector<std::pair<Fila *, Lote>> m_lotes;
-    QStringList m_avisos;
 };
 
 } // namespace
