@@ -56,7 +56,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("motivo");
 
         QTest::newRow("disco cheio") << ENOSPC << u"não há espaço livre no disco"_s;
+#ifdef EDQUOT
         QTest::newRow("quota esgotada") << EDQUOT << u"não há espaço livre no disco"_s;
+#endif
         QTest::newRow("só de leitura") << EROFS << u"o disco só permite leitura"_s;
         QTest::newRow("sem permissão") << EACCES << u"sem permissão para escrever aqui"_s;
         QTest::newRow("pasta no lugar do ficheiro") << EISDIR << u"é uma pasta, não um ficheiro"_s;
