@@ -31,3 +31,6 @@ dbus-run-session -- bash -c '
     echo -n quelvara | gnome-keyring-daemon --unlock --components=secrets >/dev/null
     ctest --test-dir build/asan --output-on-failure -j "$1" "${@:2}"
 ' _ "$tarefas" "$@"
+
+# The fuzz targets a few seconds each, so that they keep compiling and their seeds keep passing.
+QUELVARA_TAREFAS="$tarefas" scripts/fuzz.sh 3

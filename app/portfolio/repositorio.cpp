@@ -83,7 +83,7 @@ DocumentoPortfolio Repositorio::lerDoDisco() const
     const std::lock_guard trinco(m_ficheiro);
     if (!QFile::exists(caminho()))
         return {};
-    return lerPortfolioDoFicheiro(caminho());
+    return lerComMemoria(caminho(), [this] { return lerPortfolioDoFicheiro(caminho()); });
 }
 
 void Repositorio::carregar()
