@@ -1,6 +1,7 @@
 #include "portfolio/repositorio.h"
 
 #include "portfolio/escrita_atomica.h"
+#include "portfolio/leitura_ficheiro.h"
 #include "util/cofre.h"
 #include "util/plataforma.h"
 
