@@ -235,12 +235,11 @@ void TesteComandoIrs::ficheiroMaiorDoQueAMemoria()
 #ifndef __SANITIZE_ADDRESS__
     QSKIP("A falta de memória é simulada pelo AddressSanitizer.");
 #endif
-    const QString caminho = m_pasta.filePath(u"enorme.json"_s);
+    // A one-line CSV longer than the memory at hand (the JSON store is read piece by piece and needs far less).
+    const QString caminho = m_pasta.filePath(u"enorme.csv"_s);
     QFile f(caminho);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(R"({"transacoes":[)");
-    f.write(QByteArray(12 << 20, ' '));
-    f.write("]}");
+    f.write(QByteArray(12 << 20, 'a'));
     f.close();
 
     // Allocations above 8 MiB fail, as they would under a memory limit.

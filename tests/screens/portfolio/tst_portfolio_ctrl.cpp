@@ -133,14 +133,14 @@ private Q_SLOTS:
         QCOMPARE(ler(p.repo.caminho()), danificado);
     }
 
-    // A save that fails says why, and leaves the store as the file is: trying again then saves.
+    // A save that fails (the lock cannot be taken) says why, and leaves the store as the file is: trying again then saves.
     void falhaAoGuardar()
     {
         Teste::PortfolioDeTeste p;
         const Transacao antiga = tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 1, 1);
         p.iniciar({ antiga });
         const QByteArray antes = ler(p.repo.caminho());
-        const QString bloqueio = p.repo.caminho() + u".tmp/x"_s;
+        const QString bloqueio = p.repo.caminho() + u".lock/x"_s;
         QVERIFY(QDir().mkpath(bloqueio));
 
         const Transacao nova = tx(TipoTx::compra, "2025-02-10T10:00:00Z", u"ETH"_s, 1, 2000);
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(p.repo.transacoes, QList { antiga });
         QCOMPARE(ler(p.repo.caminho()), antes);
 
-        QVERIFY(QDir(p.repo.caminho() + u".tmp"_s).removeRecursively());
+        QVERIFY(QDir(p.repo.caminho() + u".lock"_s).removeRecursively());
         QCOMPARE(Teste::esperar(p.ctrl->adicionar({ nova })), 1);
         QCOMPARE(p.ctrl->estado().transacoes.size(), 2);
     }
