@@ -25,6 +25,7 @@ const QHash<QString, QString> &ecrasProntos()
 {
     // A module's screen joins with one line here, e.g. {u"risco"_s, u"screens/RiscoScreen.qml"_s}.
     static const QHash<QString, QString> ecras{
+        {u"academy"_s, u"screens/academy/AcademyScreen.qml"_s},
         {u"risco"_s, u"screens/RiscoScreen.qml"_s},
         {u"staking"_s, u"screens/StakingScreen.qml"_s},
         {u"alertas"_s, u"screens/AlertasScreen.qml"_s},

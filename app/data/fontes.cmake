@@ -4,3 +4,4 @@ target_sources(app PRIVATE
     data/precos.h data/precos.cpp
     data/calendario.h data/calendario.cpp
 )
+target_sources(app PRIVATE data/academy.h data/academy.cpp data/melhor_quiz.h data/melhor_quiz.cpp)

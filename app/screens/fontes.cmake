@@ -31,3 +31,4 @@ target_sources(app PRIVATE
     screens/staking.h screens/staking.cpp
     screens/dca.h screens/dca.cpp
     screens/calendario.h screens/calendario.cpp)
+include(screens/academy/fontes.cmake)
