@@ -61,6 +61,8 @@ AbstractButton {
             }
         }
         Column {
+            id: textos
+
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 40 - 24 - 2 * parent.spacing
             spacing: 2
@@ -80,7 +82,7 @@ AbstractButton {
                     required property string modelData
 
                     objectName: "linha"
-                    width: parent.width
+                    width: textos.width
                     text: modelData
                     color: Tema.cinza
                     font.pixelSize: 13

@@ -53,15 +53,6 @@ Ecra {
         // Reached with Tab, the arrows walk the terms and the list follows.
         activeFocusOnTab: true
         keyNavigationEnabled: true
-        highlightMoveDuration: 0
-        highlight: Rectangle {
-            visible: lista.activeFocus
-            color: "transparent"
-            radius: 8
-            border.width: 2
-            border.color: Tema.laranja
-        }
-
         delegate: Item {
             id: entrada
 
@@ -72,6 +63,16 @@ Ecra {
             width: lista.width
             height: texto.height
 
+            Rectangle {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                visible: entrada.ListView.isCurrentItem && lista.activeFocus
+                color: "transparent"
+                radius: 8
+                border.width: 2
+                border.color: Tema.laranja
+            }
             Rectangle {
                 visible: entrada.index > 0
                 x: 16

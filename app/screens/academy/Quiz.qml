@@ -159,7 +159,7 @@ PaginaRolante {
         spacing: 16
 
         Icone {
-            objectName: "icone"
+            objectName: "trofeu"
             anchors.horizontalCenter: parent.horizontalCenter
             nome: root.estado.perfeito ? "emoji_events" : "check_circle"
             tamanho: 80
