@@ -55,6 +55,8 @@ PaginaRolante {
 
         contentItem: Label {
             text: opcao.text
+            // Still readable once the rows stop taking taps.
+            color: Tema.texto
             font.pixelSize: 15
             wrapMode: Text.Wrap
         }
