@@ -12,6 +12,8 @@ AbstractButton {
     property string icone
     required property string titulo
     required property list<string> linhas
+    // Beside the badge and the chevron, with the row's spacing around each.
+    readonly property real larguraTexto: root.availableWidth - 40 - 24 - 2 * 16
 
     padding: 16
     hoverEnabled: true
@@ -61,15 +63,13 @@ AbstractButton {
             }
         }
         Column {
-            id: textos
-
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 40 - 24 - 2 * parent.spacing
+            width: root.larguraTexto
             spacing: 2
 
             Label {
                 objectName: "titulo"
-                width: parent.width
+                width: root.larguraTexto
                 text: root.titulo
                 font.pixelSize: 16
                 font.bold: true
@@ -82,7 +82,7 @@ AbstractButton {
                     required property string modelData
 
                     objectName: "linha"
-                    width: textos.width
+                    width: root.larguraTexto
                     text: modelData
                     color: Tema.cinza
                     font.pixelSize: 13
