@@ -147,6 +147,8 @@ CasoEcra {
         clicar(todos(pilha.currentItem, "aula")[1]);
         const aula = ecraAtual(pilha);
         const quiz = separador(aula, 1);
+        // Tab stays on the page on show.
+        verify(!findChild(aula, "resumo").enabled && !findChild(aula, "flashcards").enabled);
         clicar(opcoes(quiz)[0]);
 
         const cartoes = separador(aula, 2);

@@ -52,7 +52,9 @@ Ecra {
         currentIndex: separadores.currentIndex
         clip: true
 
+        // Only the page on show takes the keyboard: Tab would otherwise wander into the pages beside it.
         Resumo {
+            enabled: SwipeView.isCurrentItem
             aula: root.aula
             onAbrir: link => {
                 if (!Links.abrir(link))
@@ -60,9 +62,11 @@ Ecra {
             }
         }
         Quiz {
+            enabled: SwipeView.isCurrentItem
             estado: quiz
         }
         Flashcards {
+            enabled: SwipeView.isCurrentItem
             estado: cartoes
         }
     }
