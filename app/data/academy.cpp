@@ -72,12 +72,12 @@ ErroAcademy::ErroAcademy(const QString &mensagem)
 
 Pergunta Pergunta::fromJson(const Json &json)
 {
-    return {texto(json, "p"), lista(json, "o", &textoDe), inteiro(json, "c"), texto(json, "e")};
+    return { texto(json, "p"), lista(json, "o", &textoDe), inteiro(json, "c"), texto(json, "e") };
 }
 
 Flashcard Flashcard::fromJson(const Json &json)
 {
-    return {texto(json, "f"), texto(json, "v")};
+    return { texto(json, "f"), texto(json, "v") };
 }
 
 Termo Termo::fromJson(const Json &json)
@@ -109,9 +109,8 @@ QString Aula::cabecalho() const
 
 Academy Academy::fromJson(const Json &json)
 {
-    Academy academy{lista(json, "aulas", &Aula::fromJson), lista(json, "glossario", &Termo::fromJson)};
-    std::stable_sort(academy.glossario.begin(), academy.glossario.end(),
-                     [](const Termo &a, const Termo &b) { return a.t.toLower() < b.t.toLower(); });
+    Academy academy { lista(json, "aulas", &Aula::fromJson), lista(json, "glossario", &Termo::fromJson) };
+    std::stable_sort(academy.glossario.begin(), academy.glossario.end(), [](const Termo &a, const Termo &b) { return a.t.toLower() < b.t.toLower(); });
     return academy;
 }
 

@@ -13,9 +13,10 @@ QString chave(int n)
 {
     return u"quiz_melhor_%1"_s.arg(n);
 }
-}
+} // namespace
 
-namespace MelhorQuiz {
+namespace MelhorQuiz
+{
 
 std::optional<qint64> ler(int n)
 {

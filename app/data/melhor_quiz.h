@@ -8,7 +8,8 @@
  * The best quiz score of each lesson, kept in the preferences under "quiz_melhor_{n}". Both read the store afresh, so
  * a score another window stored is seen and never lowered.
  */
-namespace MelhorQuiz {
+namespace MelhorQuiz
+{
 
 /** Nothing when the lesson's quiz was never finished, or there are no preferences. */
 [[nodiscard]] std::optional<qint64> ler(int n);

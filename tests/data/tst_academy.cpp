@@ -20,7 +20,7 @@ Json aula()
 
 Json curso(const Json &umaAula, const Json &glossario = Json::array())
 {
-    return Json{{"aulas", Json::array({umaAula})}, {"glossario", glossario}};
+    return Json { { "aulas", Json::array({ umaAula }) }, { "glossario", glossario } };
 }
 
 QStringList termos(const Academy &a)
@@ -51,9 +51,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("lidos");
         QTest::addColumn<QStringList>("ordenados");
-        QTest::newRow("maiúsculas entre minúsculas") << QStringList{u"Blockchain"_s, u"bitcoin"_s} << QStringList{u"bitcoin"_s, u"Blockchain"_s};
-        QTest::newRow("acentuadas depois do z") << QStringList{u"Ética"_s, u"Zeta"_s, u"euro"_s} << QStringList{u"euro"_s, u"Zeta"_s, u"Ética"_s};
-        QTest::newRow("iguais ficam pela ordem do ficheiro") << QStringList{u"ETF"_s, u"etf"_s} << QStringList{u"ETF"_s, u"etf"_s};
+        QTest::newRow("maiúsculas entre minúsculas") << QStringList { u"Blockchain"_s, u"bitcoin"_s } << QStringList { u"bitcoin"_s, u"Blockchain"_s };
+        QTest::newRow("acentuadas depois do z") << QStringList { u"Ética"_s, u"Zeta"_s, u"euro"_s } << QStringList { u"euro"_s, u"Zeta"_s, u"Ética"_s };
+        QTest::newRow("iguais ficam pela ordem do ficheiro") << QStringList { u"ETF"_s, u"etf"_s } << QStringList { u"ETF"_s, u"etf"_s };
     }
 
     void glossarioOrdenadoSemDistinguirMaiusculas()
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lidos);
         Json glossario = Json::array();
         for (const QString &t : lidos)
-            glossario.push_back({{"t", t.toStdString()}, {"d", "d"}});
+            glossario.push_back({ { "t", t.toStdString() }, { "d", "d" } });
         QTEST(termos(Academy::fromJson(curso(aula(), glossario))), "ordenados");
     }
 
@@ -86,8 +86,8 @@ private Q_SLOTS:
         const Aula lida = Aula::fromJson(a);
         QCOMPARE(lida.temVideo(), tem);
         QCOMPARE(lida.enderecoVideo(), tem ? QUrl(u"https://www.youtube.com/watch?v=abc"_s) : QUrl());
-        QCOMPARE(lida.quiz, (QList<Pergunta>{{u"P"_s, {u"x"_s, u"y"_s}, 1, u"E"_s}}));
-        QCOMPARE(lida.flashcards, (QList<Flashcard>{{u"F"_s, u"V"_s}}));
+        QCOMPARE(lida.quiz, (QList<Pergunta> { { u"P"_s, { u"x"_s, u"y"_s }, 1, u"E"_s } }));
+        QCOMPARE(lida.flashcards, (QList<Flashcard> { { u"F"_s, u"V"_s } }));
     }
 
     void chaveEmFaltaOuDeOutroTipoFalha_data()
@@ -119,9 +119,9 @@ private Q_SLOTS:
         QTest::newRow("pergunta sem c") << curso(perguntaSemC);
         QTest::newRow("opção que não é texto") << curso(opcaoNumero);
         QTest::newRow("cartão sem verso") << curso(cartaoSemVerso);
-        QTest::newRow("termo sem definição") << curso(aula(), Json::array({{{"t", "x"}}}));
-        QTest::newRow("sem glossário") << Json{{"aulas", Json::array({aula()})}};
-        QTest::newRow("aula que não é objeto") << Json{{"aulas", Json::array({1})}, {"glossario", Json::array()}};
+        QTest::newRow("termo sem definição") << curso(aula(), Json::array({ { { "t", "x" } } }));
+        QTest::newRow("sem glossário") << Json { { "aulas", Json::array({ aula() }) } };
+        QTest::newRow("aula que não é objeto") << Json { { "aulas", Json::array({ 1 }) }, { "glossario", Json::array() } };
     }
 
     void chaveEmFaltaOuDeOutroTipoFalha()

@@ -22,7 +22,7 @@ Servico &servico()
     static Servico s;
     return s;
 }
-}
+} // namespace
 
 void CenarioAcademy::preparar()
 {

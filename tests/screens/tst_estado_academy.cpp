@@ -1,8 +1,8 @@
+#include "plataforma_teste.h"
 #include "screens/academy/estado_academy.h"
 #include "screens/academy/estado_flashcards.h"
 #include "screens/academy/estado_glossario.h"
 #include "screens/academy/estado_quiz.h"
-#include "plataforma_teste.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -21,9 +21,9 @@ Aula aulaDeCinco()
     a.n = 3;
     a.titulo = u"Teste"_s;
     for (int i = 0; i < 5; ++i)
-        a.quiz.append({u"P%1"_s.arg(i), {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"certa"_s}, 5, u"E%1"_s.arg(i)});
+        a.quiz.append({ u"P%1"_s.arg(i), { u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"certa"_s }, 5, u"E%1"_s.arg(i) });
     for (int i = 1; i <= 7; ++i)
-        a.flashcards.append({u"F%1"_s.arg(i), u"V%1"_s.arg(i)});
+        a.flashcards.append({ u"F%1"_s.arg(i), u"V%1"_s.arg(i) });
     return a;
 }
 
@@ -66,9 +66,9 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("respostas");
         QTest::addColumn<QString>("resultado");
         QTest::addColumn<bool>("perfeito");
-        QTest::newRow("3 de 5") << QList<bool>{true, false, true, false, true} << u"3 de 5 certas"_s << false;
-        QTest::newRow("5 de 5") << QList<bool>{true, true, true, true, true} << u"5 de 5 certas"_s << true;
-        QTest::newRow("0 de 5") << QList<bool>{false, false, false, false, false} << u"0 de 5 certas"_s << false;
+        QTest::newRow("3 de 5") << QList<bool> { true, false, true, false, true } << u"3 de 5 certas"_s << false;
+        QTest::newRow("5 de 5") << QList<bool> { true, true, true, true, true } << u"5 de 5 certas"_s << true;
+        QTest::newRow("0 de 5") << QList<bool> { false, false, false, false, false } << u"0 de 5 certas"_s << false;
     }
 
     void resultadoComTrofeuSoSemErros()
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(!quiz.respondida());
         for (QList<int> ordem : quiz.ordens()) {
             std::sort(ordem.begin(), ordem.end());
-            QCOMPARE(ordem, (QList<int>{0, 1, 2, 3, 4, 5}));
+            QCOMPARE(ordem, (QList<int> { 0, 1, 2, 3, 4, 5 }));
         }
     }
 
@@ -197,9 +197,9 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("passos");
         QTest::addColumn<QString>("contador");
         QTest::addColumn<QString>("frente");
-        QTest::newRow("anterior no primeiro") << QList<int>{-1} << u"7 / 7"_s << u"F7"_s;
-        QTest::newRow("seguinte no último") << QList<int>{-1, 1} << u"1 / 7"_s << u"F1"_s;
-        QTest::newRow("dois para a frente") << QList<int>{1, 1} << u"3 / 7"_s << u"F3"_s;
+        QTest::newRow("anterior no primeiro") << QList<int> { -1 } << u"7 / 7"_s << u"F7"_s;
+        QTest::newRow("seguinte no último") << QList<int> { -1, 1 } << u"1 / 7"_s << u"F1"_s;
+        QTest::newRow("dois para a frente") << QList<int> { 1, 1 } << u"3 / 7"_s << u"F3"_s;
     }
 
     void cartoesDaoAVoltaNasDuasPontas()
@@ -232,20 +232,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pesquisa");
         QTest::addColumn<QStringList>("termos");
-        QTest::newRow("vazia mostra tudo") << QString() << QStringList{u"Bitcoin"_s, u"Custódia"_s, u"ETF de bitcoin"_s, u"Fundo"_s};
-        QTest::newRow("ETF também na definição") << u"ETF"_s << QStringList{u"ETF de bitcoin"_s, u"Fundo"_s};
-        QTest::newRow("maiúsculas na pesquisa") << u"CUSTÓDIA"_s << QStringList{u"Custódia"_s};
-        QTest::newRow("espaço no fim conta") << u"bitcoin "_s << QStringList{u"Bitcoin"_s};
-        QTest::newRow("sem resultados") << u"xyz"_s << QStringList{};
+        QTest::newRow("vazia mostra tudo") << QString() << QStringList { u"Bitcoin"_s, u"Custódia"_s, u"ETF de bitcoin"_s, u"Fundo"_s };
+        QTest::newRow("ETF também na definição") << u"ETF"_s << QStringList { u"ETF de bitcoin"_s, u"Fundo"_s };
+        QTest::newRow("maiúsculas na pesquisa") << u"CUSTÓDIA"_s << QStringList { u"Custódia"_s };
+        QTest::newRow("espaço no fim conta") << u"bitcoin "_s << QStringList { u"Bitcoin"_s };
+        QTest::newRow("sem resultados") << u"xyz"_s << QStringList {};
     }
 
     void glossarioFiltra()
     {
         QFETCH(QString, pesquisa);
-        const QList<Termo> glossario{{u"Bitcoin"_s, u"A rede bitcoin e a moeda."_s},
-                                     {u"Custódia"_s, u"Guarda por terceiros."_s},
-                                     {u"ETF de bitcoin"_s, u"Fundo cotado."_s},
-                                     {u"Fundo"_s, u"Um etf é um fundo."_s}};
+        const QList<Termo> glossario { { u"Bitcoin"_s, u"A rede bitcoin e a moeda."_s }, { u"Custódia"_s, u"Guarda por terceiros."_s },
+            { u"ETF de bitcoin"_s, u"Fundo cotado."_s }, { u"Fundo"_s, u"Um etf é um fundo."_s } };
         EstadoGlossario estado;
         estado.setTermos(glossario);
         estado.setPesquisa(pesquisa);

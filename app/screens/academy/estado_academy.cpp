@@ -32,7 +32,7 @@ void EstadoAcademy::carregar()
     m_cartoes.clear();
     for (const Aula &aula : m_academy->aulas) {
         const auto melhor = MelhorQuiz::ler(aula.n);
-        m_cartoes.append({aula, melhor ? u"Melhor quiz: %1/%2"_s.arg(*melhor).arg(aula.quiz.size()) : u"Quiz por fazer"_s});
+        m_cartoes.append({ aula, melhor ? u"Melhor quiz: %1/%2"_s.arg(*melhor).arg(aula.quiz.size()) : u"Quiz por fazer"_s });
     }
     Q_EMIT alterado();
 }

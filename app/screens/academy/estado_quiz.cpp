@@ -54,7 +54,7 @@ QList<OpcaoQuiz> EstadoQuiz::linhas() const
             cor = CorOpcao::Cor::Certa;
         else if (m_escolha == i)
             cor = CorOpcao::Cor::Errada;
-        linhas.append({p->o[i], i, cor});
+        linhas.append({ p->o[i], i, cor });
     }
     return linhas;
 }

@@ -26,13 +26,13 @@ QVariant ModeloOpcoes::data(const QModelIndex &indice, int papel) const
 
 QHash<int, QByteArray> ModeloOpcoes::roleNames() const
 {
-    return {{TextoRole, "texto"}, {IndiceRole, "indice"}, {CorRole, "cor"}};
+    return { { TextoRole, "texto" }, { IndiceRole, "indice" }, { CorRole, "cor" } };
 }
 
 void ModeloOpcoes::mostrar(const QList<OpcaoQuiz> &linhas)
 {
     const bool mesmasLinhas = std::equal(linhas.begin(), linhas.end(), m_linhas.begin(), m_linhas.end(),
-                                         [](const OpcaoQuiz &a, const OpcaoQuiz &b) { return a.texto == b.texto && a.indice == b.indice; });
+        [](const OpcaoQuiz &a, const OpcaoQuiz &b) { return a.texto == b.texto && a.indice == b.indice; });
     if (!mesmasLinhas) {
         beginResetModel();
         m_linhas = linhas;
@@ -42,5 +42,5 @@ void ModeloOpcoes::mostrar(const QList<OpcaoQuiz> &linhas)
     if (linhas == m_linhas)
         return;
     m_linhas = linhas;
-    Q_EMIT dataChanged(index(0), index(static_cast<int>(m_linhas.size()) - 1), {CorRole});
+    Q_EMIT dataChanged(index(0), index(static_cast<int>(m_linhas.size()) - 1), { CorRole });
 }

@@ -5,13 +5,14 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace CorOpcao {
+namespace CorOpcao
+{
 Q_NAMESPACE
 QML_ELEMENT
 /** How an option row is drawn once its question is answered: the right one green, a wrong choice red. */
 enum class Cor { Neutra, Certa, Errada };
 Q_ENUM_NS(Cor)
-}
+} // namespace CorOpcao
 
 /** One answer row of the current question. */
 struct OpcaoQuiz {
