@@ -25,10 +25,10 @@ const QHash<QString, QString> &ecrasProntos()
 {
     // A module's screen joins with one line here, e.g. {u"risco"_s, u"screens/RiscoScreen.qml"_s}.
     static const QHash<QString, QString> ecras{
-        {u"academy"_s, u"screens/academy/AcademyScreen.qml"_s},
         {u"risco"_s, u"screens/RiscoScreen.qml"_s},
         {u"staking"_s, u"screens/StakingScreen.qml"_s},
         {u"alertas"_s, u"screens/AlertasScreen.qml"_s},
+        {u"academy"_s, u"screens/academy/AcademyScreen.qml"_s},
         {u"dca"_s, u"screens/DcaScreen.qml"_s},
         {u"calendario"_s, u"screens/CalendarioScreen.qml"_s},
     };
