@@ -2,6 +2,7 @@ qt_target_qml_sources(app QML_FILES
     screens/AlertasScreen.qml
     screens/CartaoAlerta.qml
     screens/DialogoNovoAlerta.qml)
+include(screens/academy/fontes.cmake)
 target_sources(app PRIVATE
     screens/alertas.h screens/alertas.cpp
     screens/lista_alertas.h screens/lista_alertas.cpp
