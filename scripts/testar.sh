@@ -12,6 +12,8 @@ tarefas="${QUELVARA_TAREFAS:-$(nproc)}"
 cmake --preset asan >/dev/null
 cmake --build build/asan -j "$tarefas"
 cmake --build build/asan --target all_qmllint
+# The fuzz targets a few seconds each, so that they keep compiling and their seeds keep passing.
+QUELVARA_TAREFAS="$tarefas" scripts/fuzz.sh 3
 
 sessao="$(mktemp -d)"
 trap 'rm -rf "$sessao"' EXIT
@@ -31,6 +33,3 @@ dbus-run-session -- bash -c '
     echo -n quelvara | gnome-keyring-daemon --unlock --components=secrets >/dev/null
     ctest --test-dir build/asan --output-on-failure -j "$1" "${@:2}"
 ' _ "$tarefas" "$@"
-
-# The fuzz targets a few seconds each, so that they keep compiling and their seeds keep passing.
-QUELVARA_TAREFAS="$tarefas" scripts/fuzz.sh 3
