@@ -41,11 +41,15 @@ bool pareceSite(const QString &host)
     return eIp(host) || terminacao.match(host).hasMatch();
 }
 
-QString semPontuacaoFinal(QString texto)
+// What wraps or ends a sentence around an address: "(binance.com).", "«binance.com»,".
+QString semPontuacao(QString texto)
 {
-    static const QString pontuacao = u".,;:!?)»"_s;
-    while (!texto.isEmpty() && pontuacao.contains(texto.back()))
+    static const QString antes = u"(«"_s;
+    static const QString depois = u".,;:!?)»"_s;
+    while (!texto.isEmpty() && depois.contains(texto.back()))
         texto.chop(1);
+    while (!texto.isEmpty() && antes.contains(texto.front()))
+        texto.remove(0, 1);
     return texto;
 }
 
@@ -169,7 +173,7 @@ QList<Ligacao> ligacoesDe(const QString &texto)
     for (auto it = padraoLigacao().globalMatch(aparado); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString esquema = m.captured(1).toLower();
-        const QString resto = semPontuacaoFinal(m.captured(2));
+        const QString resto = semPontuacao(m.captured(2));
         if (!resto.contains(u'.'))
             continue;
         const QUrl url(esquema.isEmpty() ? u"https://"_s + resto : esquema + resto);
