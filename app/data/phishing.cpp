@@ -169,6 +169,7 @@ ListaOficial ListaOficial::ler(const QString &texto)
 QList<Ligacao> ligacoesDe(const QString &texto)
 {
     QList<Ligacao> ligacoes;
+    QSet<QString> vistos;
     const QString aparado = texto.trimmed();
     for (auto it = padraoLigacao().globalMatch(aparado); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -184,8 +185,10 @@ QList<Ligacao> ligacoesDe(const QString &texto)
         // The parser reads "1.5" as the address 1.0.0.5; only an address written out in full is one.
         if (host.isEmpty() || !host.contains(u'.') || !pareceSite(host) || (eIp(host) && !resto.contains(host)))
             continue;
-        if (std::ranges::none_of(ligacoes, [&host](const Ligacao &l) { return l.host == host; }))
+        if (!vistos.contains(host)) {
+            vistos.insert(host);
             ligacoes.append(Ligacao{host, esquema == u"http://"});
+        }
     }
     return ligacoes;
 }
