@@ -313,7 +313,8 @@ QStringList hostsPorDatar(const QString &texto, const ListaOficial &lista)
 {
     QStringList hosts;
     for (const Ligacao &ligacao : ligacoesDe(texto))
-        if (!oficialDe(ligacao.host, lista) && hosts.size() < maximoPorDatar)
+        // An address has no registered domain to date.
+        if (!oficialDe(ligacao.host, lista) && !eIp(ligacao.host) && hosts.size() < maximoPorDatar)
             hosts.append(ligacao.host);
     return hosts;
 }

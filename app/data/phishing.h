@@ -81,7 +81,7 @@ using Registos = QHash<QString, Instante>;
  * site is official, otherwise the most alarming site's result (the first of equals).
  */
 [[nodiscard]] ResultadoPhish analisar(const QString &texto, const ListaOficial &lista, const Registos &registos = {});
-/** The sites of the text whose age is worth asking for: those that are not official, at most a handful. */
+/** The sites of the text whose age is worth asking for: named ones that are not official, at most a handful. */
 [[nodiscard]] QStringList hostsPorDatar(const QString &texto, const ListaOficial &lista);
 
 /** The verdict's level: only an official site shows green, and the traffic light's green alone is never enough. */

@@ -236,7 +236,7 @@ private Q_SLOTS:
 
     void soOsSitesNaoOficiaisSeDatam()
     {
-        QCOMPARE(hostsPorDatar(u"kraken.com, loja.com.pt e accounts.binance.com, bit.ly/x"_s, lista()), (QStringList{u"loja.com.pt"_s, u"bit.ly"_s}));
+        QCOMPARE(hostsPorDatar(u"kraken.com, loja.com.pt e accounts.binance.com, 10.0.0.1, bit.ly/x"_s, lista()), (QStringList{u"loja.com.pt"_s, u"bit.ly"_s}));
         QCOMPARE(hostsPorDatar(u"a.pt b.pt c.pt d.pt e.pt f.pt"_s, lista()).size(), 5);
     }
 
