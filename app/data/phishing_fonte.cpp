@@ -17,6 +17,18 @@ namespace {
 
 const QString chaveCopia = u"dominios_cache"_s;
 
+void guardarCopia(const QString &texto)
+{
+    Preferencias *p = plataforma().preferencias;
+    if (!p)
+        return;
+    try {
+        p->guardarTexto(chaveCopia, texto);
+    } catch (const ErroPreferencias &) {
+        // The list just read still serves; the next opening asks the site again.
+    }
+}
+
 } // namespace
 
 FontePhish::FontePhish(QString ficheiroDaApp)
@@ -30,12 +42,11 @@ QCoro::Task<ListaOficial> FontePhish::lista() const
         const RespostaHttp resposta = co_await ClienteHttp().get(Definicoes::endereco(Definicao::SiteBrisolt, u"/data/dominios.json"), 10s);
         if (resposta.estado == 200) {
             ListaOficial lista = ListaOficial::ler(resposta.texto);
-            if (Preferencias *p = plataforma().preferencias)
-                p->guardarTexto(chaveCopia, resposta.texto);
+            guardarCopia(resposta.texto);
             co_return lista;
         }
     } catch (const std::exception &) {
-        // Trouble with the site, or a copy that cannot be saved, only means another copy serves.
+        // Trouble with the site only means another copy serves.
     }
     co_return listaGuardada();
 }
