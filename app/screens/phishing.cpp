@@ -36,6 +36,7 @@ EstadoPhishing::EstadoPhishing(QObject *parent)
         carregarLista(), this,
         [this](ListaOficial lista) {
             m_lista = std::move(lista);
+            // The button and the footnote wait on the list as they wait on a running check.
             Q_EMIT ocupadoAlterado();
         },
         // A list that cannot be read at all leaves the check unavailable, as the disabled button shows.
