@@ -36,6 +36,7 @@ const QHash<QString, QString> &ecrasProntos()
         {u"seguranca"_s, u"screens/SegurancaScreen.qml"_s},
         {u"heranca"_s, u"screens/HerancaScreen.qml"_s},
         {u"rugcheck"_s, u"screens/RugCheckScreen.qml"_s},
+        {u"phishing"_s, u"screens/PhishingScreen.qml"_s},
     };
     return ecras;
 }

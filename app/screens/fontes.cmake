@@ -29,7 +29,9 @@ qt_target_qml_sources(app QML_FILES
     screens/StakingScreen.qml
     screens/DcaScreen.qml
     screens/CalendarioScreen.qml
-    screens/RugCheckScreen.qml)
+    screens/RugCheckScreen.qml
+    screens/CaixaVeredicto.qml
+    screens/CartaoVerificacao.qml)
 target_sources(app PRIVATE
     screens/cartao.h
     screens/risco.h screens/risco.cpp
@@ -41,3 +43,5 @@ qt_target_qml_sources(app QML_FILES screens/HerancaScreen.qml screens/SegurancaS
 target_sources(app PRIVATE
     screens/heranca.h screens/heranca.cpp
     screens/seguranca.h screens/seguranca.cpp)
+qt_target_qml_sources(app QML_FILES screens/PhishingScreen.qml)
+target_sources(app PRIVATE screens/phishing.h screens/phishing.cpp)
