@@ -30,11 +30,13 @@ const QHash<QString, QString> &ecrasProntos()
         {u"portfolio"_s, u"screens/portfolio/PortfolioScreen.qml"_s},
         {u"staking"_s, u"screens/StakingScreen.qml"_s},
         {u"alertas"_s, u"screens/AlertasScreen.qml"_s},
+        {u"academy"_s, u"screens/academy/AcademyScreen.qml"_s},
         {u"dca"_s, u"screens/DcaScreen.qml"_s},
         {u"calendario"_s, u"screens/CalendarioScreen.qml"_s},
         {u"seguranca"_s, u"screens/SegurancaScreen.qml"_s},
         {u"heranca"_s, u"screens/HerancaScreen.qml"_s},
         {u"rugcheck"_s, u"screens/RugCheckScreen.qml"_s},
+        {u"phishing"_s, u"screens/PhishingScreen.qml"_s},
     };
     return ecras;
 }

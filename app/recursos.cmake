@@ -26,6 +26,7 @@ endforeach()
 qt_add_resources(app recursos_copiados PREFIX / BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${recursos})
 qt_add_resources(app proprios PREFIX / FILES assets/licencas/MIT.txt assets/licencas/BSD-2-Clause.txt assets/gradiente_destaque.png)
 qt_add_resources(app dados PREFIX / FILES assets/data/calendario.json)
+qt_add_resources(app dados_academy PREFIX / FILES assets/data/academy.json)
 
 debian_versao(fonts-roboto-unhinted versao_roboto)
 debian_versao(fonts-material-design-icons-iconfont versao_icones)

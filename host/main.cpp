@@ -1,5 +1,6 @@
 #include "main.h"
 #include "argumentos.h"
+#include "instancia_unica.h"
 #include "primeiro_frame.h"
 #include "util/abridor_links.h"
 #include "util/area_transferencia.h"
@@ -18,6 +19,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 #ifdef Q_OS_WIN
@@ -80,6 +82,11 @@ int main(int argc, char *argv[])
     servicos.preferencias = &preferencias;
     servicos.cofre = &cofre;
     servicos.pastaApoio = pastaApoioDoSistema();
+    InstanciaUnica instancia(servicos.pastaApoio);
+    if (!instancia.tornarPrimeira()) {
+        std::fputs("O Quelvara já está aberto.\n", stderr);
+        return 0;
+    }
     AbridorLinksDesktop links;
     servicos.links = &links;
     InfoPacoteCompilado pacote;
@@ -99,5 +106,13 @@ int main(int argc, char *argv[])
     const Windows::JanelaNativa nativa(*janela, geometriaInicial);
 #endif
     mostrarNoPrimeiroFrame(*janela);
+    QObject::connect(&instancia, &InstanciaUnica::pedidoParaMostrar, janela.get(), [&janela] {
+        // Until its first frame the window stays hidden on purpose; it comes up by itself then.
+        if (!janela->isVisible())
+            return;
+        janela->setWindowStates(janela->windowStates() & ~Qt::WindowMinimized);
+        janela->raise();
+        janela->requestActivate();
+    });
     return QGuiApplication::exec();
 }

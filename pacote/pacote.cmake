@@ -7,7 +7,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pt.brisolt.Quelvara.metainfo.xml DESTI
 
 # Debian keeps a package's licences and history in its documentation folder and its manual pages compressed.
 set(comprimidos "")
-foreach(par changelog.Debian.in=changelog.Debian quelvara.1=quelvara.1 quelvara-irs.1=quelvara-irs.1)
+foreach(par changelog.Debian.in=changelog.Debian quelvara.1=quelvara.1 quelvara-irs.1=quelvara-irs.1 quelvara-sites.1=quelvara-sites.1)
     string(REPLACE "=" ";" par "${par}")
     list(GET par 0 origem)
     list(GET par 1 destino)
@@ -20,7 +20,7 @@ endforeach()
 add_custom_target(documentos_pacote ALL DEPENDS ${comprimidos})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelvara)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quelvara.1.gz ${CMAKE_CURRENT_BINARY_DIR}/quelvara-irs.1.gz
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quelvara.1.gz ${CMAKE_CURRENT_BINARY_DIR}/quelvara-irs.1.gz ${CMAKE_CURRENT_BINARY_DIR}/quelvara-sites.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
@@ -45,7 +45,8 @@ fees in euros, token and fake-site checks, price alerts, a calendar,
 calculators, a security checklist and an inheritance plan in PDF.
 
 It is informative: it never asks for seed phrases and never moves funds.
-The command quelvara-irs computes the IRS figures from the command line.")
+The commands quelvara-irs and quelvara-sites compute the IRS figures and
+check links from the command line.")
 # The libraries the programs link come from dpkg-shlibdeps; what is loaded only at run time is named here: the QML
 # modules the screens import, the platform and image plugins, Qt's translations for the toolkit's own texts, and
 # the Secret Service library QtKeychain opens to reach the keyring.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# checks the QML with qmllint and runs the whole test suite headless.
+# checks the QML with qmllint, runs the fuzz targets briefly, builds and checks the Debian package, and runs the
+# whole test suite headless.
 # The secure-store tests talk to a real gnome-keyring inside a private D-Bus session.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,6 +13,10 @@ tarefas="${QUELVARA_TAREFAS:-$(nproc)}"
 cmake --preset asan >/dev/null
 cmake --build build/asan -j "$tarefas"
 cmake --build build/asan --target all_qmllint
+# The fuzz targets a few seconds each, so that they keep compiling and their seeds keep passing.
+QUELVARA_TAREFAS="$tarefas" scripts/fuzz.sh 3
+# The Debian package as a user's machine meets it.
+QUELVARA_TAREFAS="$tarefas" scripts/verificar_pacote.sh
 
 sessao="$(mktemp -d)"
 trap 'rm -rf "$sessao"' EXIT

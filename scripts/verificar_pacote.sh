@@ -17,6 +17,7 @@ dpkg -x "$pacote" "$arvore"
 versao="$("$arvore/usr/bin/quelvara-irs" --version)"
 [ "$versao" = "$("$arvore/usr/bin/quelvara" --version)" ] || { echo "quelvara e quelvara-irs dão versões diferentes" >&2; exit 1; }
 "$arvore/usr/bin/quelvara-irs" --help >/dev/null
+"$arvore/usr/bin/quelvara-sites" --sem-rede https://binance.com >/dev/null
 
 # The window must come up and stay up: the host ends at once, with 1, when the interface cannot be built.
 erros="$arvore/erros.txt"

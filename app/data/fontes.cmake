@@ -4,6 +4,8 @@ target_sources(app PRIVATE
     data/taxas.h data/taxas.cpp
     data/precos_interpretar.h data/precos_interpretar.cpp
     data/precos_mercado.h data/precos_mercado.cpp
+    data/academy.h data/academy.cpp
+    data/melhor_quiz.h data/melhor_quiz.cpp
     data/precos.h data/precos.cpp
     data/calendario.h data/calendario.cpp
 )
@@ -29,3 +31,10 @@ target_sources(app PRIVATE
     data/rug_evm_fonte.h data/rug_evm_fonte.cpp
     data/resolver_rug.h data/resolver_rug.cpp
 )
+# Fake-site check: the official list, the registration date and the analysis of a pasted link.
+target_sources(app PRIVATE
+    data/phishing.h data/phishing.cpp
+    data/phishing_fonte.h data/phishing_fonte.cpp
+)
+qt_add_resources(app dominios PREFIX / FILES assets/data/dominios.json)
+target_sources(app PRIVATE data/comando_sites.h data/comando_sites.cpp)

@@ -58,7 +58,8 @@ QCoro::Task<QList<PontoPreco>> Precos::diarios(QString ativo)
             throw ErroPrecos(u"Erro %1 ao obter preços de %2"_s.arg(resposta.estado).arg(simbolo));
         const QList<Vela> velas = interpretarVelas(resposta.texto);
         for (const Vela &vela : velas)
-            pontos.append({Instante::deMilissegundos(vela.aberturaMs).diaUtc(), vela.fecho});
+            if (vela.fecho)
+                pontos.append({Instante::deMilissegundos(vela.aberturaMs).diaUtc(), *vela.fecho});
         if (velas.size() < velasPorPagina)
             break;
         inicio = velas.last().aberturaMs + 1;

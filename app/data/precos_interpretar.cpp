@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -60,6 +61,25 @@ double decimal(const Json &valor)
     return *numero;
 }
 
+// A pair the exchange has stopped may still list 0: taken as a price it would value assets at nothing, or at
+// infinity when divided by.
+std::optional<double> preco(const Json &valor)
+{
+    const double x = decimal(valor);
+    return x > 0 ? std::optional(x) : std::nullopt;
+}
+
+// An open time as the dates of the program can hold it: 2^64 − 1 would otherwise read as −1.
+qint64 abertura(const Json &valor)
+{
+    constexpr qint64 limiteMs = 100'000'000LL * 86'400'000;
+    if (valor.is_number_unsigned() && valor.get<std::uint64_t>() <= static_cast<std::uint64_t>(limiteMs))
+        return valor.get<qint64>();
+    if (valor.is_number_integer() && !valor.is_number_unsigned() && valor.get<qint64>() >= -limiteMs)
+        return valor.get<qint64>();
+    respostaInvalida();
+}
+
 const Json &lista(const Json &valor)
 {
     if (!valor.is_array())
@@ -84,8 +104,11 @@ QHash<QString, double> interpretarTickers(const QString &texto)
 {
     QHash<QString, double> precos;
     const Json json = lerJson(texto);
-    for (const Json &entrada : lista(json))
-        precos.insert(textoDe(campo(entrada, "symbol")), decimal(campo(entrada, "price")));
+    for (const Json &entrada : lista(json)) {
+        const QString simbolo = textoDe(campo(entrada, "symbol"));
+        if (const auto valor = preco(campo(entrada, "price")))
+            precos.insert(simbolo, *valor);
+    }
     return precos;
 }
 
@@ -110,9 +133,9 @@ QList<Vela> interpretarVelas(const QString &texto)
     QList<Vela> velas;
     const Json json = lerJson(texto);
     for (const Json &vela : lista(json)) {
-        if (!vela.is_array() || vela.size() < 5 || !vela[0].is_number_integer())
+        if (!vela.is_array() || vela.size() < 5)
             respostaInvalida();
-        velas.append({vela[0].get<qint64>(), decimal(vela[4])});
+        velas.append({abertura(vela[0]), preco(vela[4])});
     }
     return velas;
 }

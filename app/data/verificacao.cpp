@@ -9,6 +9,13 @@ QColor corNivel(Nivel nivel)
     return QColor::fromRgba(porNivel<QRgb>(nivel, 0xFF69F0AE, 0xFFFFC107, 0xFFFF5252, 0xFFB5B5BD));
 }
 
+QString fundoNivel(Nivel nivel)
+{
+    QColor cor = corNivel(nivel);
+    cor.setAlphaF(0.12f);
+    return cor.name(QColor::HexArgb);
+}
+
 QString iconeNivel(Nivel nivel)
 {
     return porNivel(nivel, u"check_circle"_s, u"warning"_s, u"cancel"_s, u"help_outline"_s);

@@ -28,6 +28,8 @@ template<typename T>
 
 /** The colour a level is drawn in, on every safety screen. */
 [[nodiscard]] QColor corNivel(Nivel nivel);
+/** The level's colour at 12 % opacity, as "#AARRGGBB", for the box behind a verdict. */
+[[nodiscard]] QString fundoNivel(Nivel nivel);
 /** The Material Icons glyph of a level on the rug-check screen. */
 [[nodiscard]] QString iconeNivel(Nivel nivel);
 

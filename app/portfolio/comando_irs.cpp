@@ -5,7 +5,9 @@
 #include "portfolio/escritor_json.h"
 #include "portfolio/fifo.h"
 #include "portfolio/leitura_ficheiro.h"
+#include "util/motivo_ficheiro.h"
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -65,6 +67,13 @@ Pedido lerArgumentos(const QStringList &argumentos)
     if (pedido.csv != pedido.ano.has_value())
         throw ErroUso { u"--ano e --csv usam-se juntos."_s };
     return pedido;
+}
+
+/** A full disk or a closed pipe must not pass for an empty answer. */
+QString falhaNaSaida(int erro)
+{
+    const QString motivo = motivoFalhaEscrita(erro);
+    return motivo == motivoFalhaEscrita(0) ? u"Não foi possível escrever o resultado."_s : u"Não foi possível escrever o resultado: %1."_s.arg(motivo);
 }
 
 std::string utf8(const QString &texto)
@@ -208,13 +217,16 @@ int executarComandoIrs(const QStringList &argumentos, std::ostream &saida, std::
             saida << uso;
             return 0;
         }
-        const ResultadoFifo resultado = calcularDoFicheiro(pedido, erros);
+        const ResultadoFifo resultado = lerComMemoria(pedido.ficheiro, [&] { return calcularDoFicheiro(pedido, erros); });
         if (pedido.csv)
             saida << utf8(relatorioCsv(resultado.ano(*pedido.ano)));
         else
             escreverJson(saida, resultado);
         saida.flush();
-        return saida ? 0 : 1;
+        if (saida)
+            return 0;
+        erros << utf8(falhaNaSaida(errno)) << '\n';
+        return 1;
     } catch (const ErroUso &e) {
         erros << utf8(e.mensagem) << '\n' << uso;
     } catch (const ErroDados &e) {

@@ -49,6 +49,30 @@ bool ascii(QStringView texto)
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() <= 0x7F; });
 }
 
+/** The lines of a text whose lines end in LF, CR LF or, as old spreadsheets save them, a lone CR. */
+QList<QStringView> linhasDe(QStringView texto)
+{
+    QList<QStringView> linhas;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] != u'\n' && texto[i] != u'\r')
+            continue;
+        linhas.append(texto.sliced(inicio, i - inicio));
+        if (texto[i] == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
+            ++i;
+        inicio = i + 1;
+    }
+    linhas.append(texto.sliced(inicio));
+    return linhas;
+}
+
+/** Whether the line has cells beyond the header's columns that hold something; empty ones are mere padding. */
+bool maisCelulasDoQue(const Celulas &celulas, qsizetype colunas)
+{
+    const auto &todas = celulas.todas();
+    return std::any_of(todas.begin() + std::min(colunas, todas.size()), todas.end(), [](QStringView c) { return !c.isEmpty(); });
+}
+
 /** The kind a cell's word names, in any case; the cell comes trimmed. */
 std::optional<TipoTx> tipoDaPalavra(QStringView palavra)
 {
@@ -118,9 +142,8 @@ QString numero(double x)
 ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId)
 {
     ResultadoCsv resultado;
-    const QString semRetornos = QString(texto).remove(u'\r');
     QList<QStringView> linhas;
-    for (const QStringView linha : QStringView(semRetornos).split(u'\n'))
+    for (const QStringView linha : linhasDe(texto))
         if (!emBranco(linha))
             linhas.append(linha);
     if (linhas.isEmpty()) {
@@ -153,6 +176,12 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
     for (qsizetype i = 1; i < linhas.size(); ++i) {
         const auto rejeitar = [&resultado, i](const QString &mensagem) { resultado.erros.append(u"Linha %1: %2"_s.arg(QString::number(i + 1), mensagem)); };
         celulas.dividir(linhas[i], separador);
+        // In a comma file an unquoted decimal comma splits a number in two and shifts every cell after it: the
+        // line would read as another, plausible transaction.
+        if (maisCelulasDoQue(celulas, colunas.size())) {
+            rejeitar(u"tem mais colunas do que o cabeçalho (uma vírgula decimal sem aspas?)"_s);
+            continue;
+        }
         const std::optional<Instante> data = lerData(celulas[cData]);
         if (!data) {
             rejeitar(u"data inválida."_s);

@@ -3,38 +3,106 @@
 #include "portfolio/modelo.h"
 #include "util/motivo_ficheiro.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QStorageInfo>
+#include <QThread>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <optional>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
+#include <share.h>
+#include <sys/stat.h>
 #include <windows.h>
 #else
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace
 {
+
+// Another process saving the same file holds the lock for the time of one write.
+constexpr auto esperaPelaTrava = 10s;
 
 [[noreturn]] void falhar(const QString &caminho, const QString &motivo)
 {
     throw ErroDados(u"Não foi possível guardar %1: %2."_s.arg(QDir::toNativeSeparators(caminho), motivo));
 }
 
-bool paraODisco(QFile &ficheiro)
+/** A new file of its own, created where no other exists, or -1 with errno set. */
+int criarExclusivo(const QString &nome)
 {
 #ifdef Q_OS_WIN
-    return _commit(ficheiro.handle()) == 0;
+    int fd = -1;
+    _wsopen_s(&fd, reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(nome).utf16()), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYNO,
+        _S_IREAD | _S_IWRITE);
+    return fd;
 #else
-    return ::fsync(ficheiro.handle()) == 0;
+    return ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+#endif
+}
+
+/** Every byte written and flushed to the disk, or the errno of the step that failed. */
+std::optional<int> escreverTudo(int fd, const QByteArray &conteudo)
+{
+    const char *p = conteudo.constData();
+    qsizetype falta = conteudo.size();
+    while (falta > 0) {
+#ifdef Q_OS_WIN
+        const auto escritos = _write(fd, p, static_cast<unsigned>(std::min<qsizetype>(falta, 1 << 30)));
+#else
+        const auto escritos = ::write(fd, p, static_cast<std::size_t>(falta));
+#endif
+        if (escritos < 0 && errno == EINTR)
+            continue;
+        if (escritos <= 0)
+            return escritos < 0 ? errno : ENOSPC;
+        p += escritos;
+        falta -= escritos;
+    }
+#ifdef Q_OS_WIN
+    if (_commit(fd) != 0)
+#else
+    if (::fsync(fd) != 0)
+#endif
+        return errno;
+    return std::nullopt;
+}
+
+int fechar(int fd)
+{
+#ifdef Q_OS_WIN
+    return _close(fd);
+#else
+    return ::close(fd);
+#endif
+}
+
+/** The old file's permissions on the new one, which would otherwise get the defaults (a private file would open up). */
+void manterModo(int fd, const QString &caminho)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(fd);
+    Q_UNUSED(caminho);
+#else
+    struct stat antigo {};
+    if (::stat(QFile::encodeName(caminho).constData(), &antigo) == 0 && S_ISREG(antigo.st_mode))
+        (void)::fchmod(fd, antigo.st_mode & 07777);
 #endif
 }
 
@@ -46,11 +114,23 @@ std::optional<QString> renomearPorCima(const QString &de, const QString &para)
     if (MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(de).utf16()), reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(para).utf16()),
             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return std::nullopt;
-    return qt_error_string(static_cast<int>(GetLastError()));
+    switch (GetLastError()) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return motivoFalhaEscrita(ENOSPC);
+    case ERROR_WRITE_PROTECT:
+        return motivoFalhaEscrita(EROFS);
+    case ERROR_PATH_NOT_FOUND:
+        return motivoFalhaEscrita(ENOENT);
+    case ERROR_ACCESS_DENIED:
+        return motivoFalhaEscrita(QFileInfo(para).isDir() ? EISDIR : EACCES);
+    default:
+        return motivoFalhaEscrita(0);
+    }
 #else
     if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) == 0)
         return std::nullopt;
-    return qt_error_string(errno);
+    return motivoFalhaEscrita(errno);
 #endif
 }
 
@@ -68,6 +148,46 @@ void pastaParaODisco(const QString &pasta)
 #endif
 }
 
+/**
+ * Waits for the lock in short random steps. QLockFile's own wait doubles its sleep up to seconds, so against a
+ * process saving again and again it would almost never find the lock free and give up.
+ */
+bool travar(QLockFile &trava)
+{
+    const QDeadlineTimer prazo(esperaPelaTrava);
+    while (!trava.tryLock(0)) {
+        if (trava.error() != QLockFile::LockFailedError || prazo.hasExpired())
+            return false;
+        QThread::msleep(QRandomGenerator::global()->bounded(1, 10));
+    }
+    return true;
+}
+
+QString motivoDaTrava(const QLockFile &trava, const QString &pasta)
+{
+    if (trava.error() == QLockFile::LockFailedError)
+        return u"outro processo está a gravá-lo"_s;
+    // The lock gives no system error; a full or read-only disk is the usual reason its small file cannot be made.
+    const QStorageInfo disco(pasta);
+    if (disco.isReadOnly())
+        return motivoFalhaEscrita(EROFS);
+    if (trava.error() == QLockFile::PermissionError)
+        return motivoFalhaEscrita(EACCES);
+    return motivoFalhaEscrita(disco.bytesAvailable() < 4096 ? ENOSPC : EIO);
+}
+
+/**
+ * Temporary files that a write killed half-way left behind. Only called under the lock, when no other writer
+ * can be using one.
+ */
+void apagarRestos(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    QDir pasta = info.dir();
+    for (const QString &resto : pasta.entryList({ info.fileName() + u".*.tmp"_s }, QDir::Files | QDir::Hidden | QDir::System))
+        pasta.remove(resto);
+}
+
 } // namespace
 
 void escreverAtomicamente(const QString &caminho, const QByteArray &conteudo)
@@ -75,17 +195,31 @@ void escreverAtomicamente(const QString &caminho, const QByteArray &conteudo)
     const QString pasta = QFileInfo(caminho).absolutePath();
     if (!QDir().mkpath(pasta))
         falhar(caminho, u"não foi possível criar a pasta"_s);
-    const QString temporario = caminho + u".tmp"_s;
-    QFile ficheiro(temporario);
-    if (!ficheiro.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        falhar(caminho, motivoFalhaFicheiro(temporario, ficheiro, OperacaoFicheiro::Escrever));
-    if (ficheiro.write(conteudo) != conteudo.size() || !ficheiro.flush() || !paraODisco(ficheiro)) {
-        const QString motivo = motivoFalhaFicheiro(temporario, ficheiro, OperacaoFicheiro::Escrever);
-        ficheiro.close();
-        QFile::remove(temporario);
-        falhar(caminho, motivo);
+
+    // Two processes saving the same file take turns, so that neither removes or replaces what the other is
+    // writing, and each temporary file has a name of its own.
+    QLockFile trava(caminho + u".lock"_s);
+    if (!travar(trava))
+        falhar(caminho, motivoDaTrava(trava, pasta));
+    apagarRestos(caminho);
+
+    QString temporario;
+    int fd = -1;
+    for (int tentativa = 0; fd < 0 && tentativa < 16; ++tentativa) {
+        temporario = u"%1.%2.tmp"_s.arg(caminho, QString::number(QRandomGenerator::system()->generate64(), 36));
+        fd = criarExclusivo(temporario);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    ficheiro.close();
+    if (fd < 0)
+        falhar(caminho, motivoFalhaEscrita(errno));
+    manterModo(fd, caminho);
+    const std::optional<int> erro = escreverTudo(fd, conteudo);
+    if (fechar(fd) != 0 || erro) {
+        const int motivo = erro.value_or(errno);
+        QFile::remove(temporario);
+        falhar(caminho, motivoFalhaEscrita(motivo));
+    }
     if (const std::optional<QString> motivo = renomearPorCima(temporario, caminho)) {
         QFile::remove(temporario);
         falhar(caminho, *motivo);

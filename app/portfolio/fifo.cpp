@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <iterator>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -89,7 +92,40 @@ std::vector<qsizetype> ordemCronologica(const QList<Transacao> &transacoes)
     return ordem;
 }
 
-/** One run of the engine over transactions in date order. */
+/** What a disposal takes from the front of a queue, worked out before anything is taken. */
+struct Consumo {
+    /** Lots that go whole (or leave only rounding dust). */
+    std::size_t retirados = 0;
+    /** The lot after them when it is only partly taken: what it keeps. */
+    std::optional<std::pair<double, double>> fica;
+};
+
+/** The year's running sums, as the yearly summary adds them: a year whose sums stay finite has finite figures. */
+struct SomasAno {
+    int ano = 0;
+    double ganhos = 0;
+    double perdas = 0;
+    double isento = 0;
+
+    [[nodiscard]] bool finitas() const { return std::isfinite(ganhos) && std::isfinite(perdas) && std::isfinite(isento); }
+
+    void somar(const Realizacao &r)
+    {
+        const double resultado = r.resultado();
+        if (r.isento)
+            isento += resultado;
+        else if (resultado > 0)
+            ganhos += resultado;
+        else if (resultado < 0)
+            perdas += resultado;
+    }
+};
+
+/**
+ * One run of the engine over transactions in date order. Each transaction's effects are worked out first and
+ * applied only when every figure they bring is finite, so one record too large to add up leaves the others'
+ * figures as they are.
+ */
 class Motor
 {
 public:
@@ -102,10 +138,21 @@ public:
 
     void processar(const Transacao &t)
     {
+        // A stored file is read without the entry rules: a record they refuse would turn into plainly wrong
+        // figures (a negative sale, a swap into the same asset that doubles it), so it stays out of them.
+        if (const std::optional<QString> motivo = t.validar()) {
+            ignorar(t, *motivo);
+            return;
+        }
+        // Slices and warnings go straight to the result and are taken back if the transaction is left out.
+        const qsizetype realizacoes = m_resultado.realizacoes.size();
+        const qsizetype avisos = m_resultado.avisos.size();
+        m_lotes.clear();
+        m_consumo.reset();
         switch (t.tipo) {
         case TipoTx::compra:
         case TipoTx::recompensa:
-            acrescentar(fila(t.ativo), { QString(), t.quantidade, t.valorEur + t.comissaoEur, t.data, false });
+            m_lotes.push_back({ &fila(t.ativo), { QString(), t.quantidade, t.valorEur + t.comissaoEur, t.data, false } });
             break;
         case TipoTx::venda:
             vender(t);
@@ -114,6 +161,13 @@ public:
             trocar(t);
             break;
         }
+        if (!finitos(t, realizacoes)) {
+            m_resultado.realizacoes.resize(realizacoes);
+            m_resultado.avisos.resize(avisos);
+            ignorar(t, u"os valores são demasiado grandes para calcular os totais."_s);
+            return;
+        }
+        aplicar();
     }
 
     [[nodiscard]] ResultadoFifo concluir() &&
@@ -128,6 +182,11 @@ public:
     }
 
 private:
+    void ignorar(const Transacao &t, const QString &motivo)
+    {
+        m_resultado.avisos.append(u"A transação %1 de %2 foi ignorada: %3"_s.arg(t.id, t.data.textoDataUtc(), motivo));
+    }
+
     void vender(const Transacao &t)
     {
         Fila &f = fila(t.ativo);
@@ -152,9 +211,7 @@ private:
 
     void trocar(const Transacao &t)
     {
-        // A swap without its received side cannot be valid; leaving it out keeps the units where they were.
-        if (!t.ativoRecebido || !t.quantidadeRecebida)
-            return;
+        // A valid swap has its received side.
         Fila &dada = fila(t.ativo);
         Fila &recebida = fila(*t.ativoRecebido);
         const double qRecebida = *t.quantidadeRecebida;
@@ -162,7 +219,7 @@ private:
             const double s = p.quantidade / t.quantidade;
             if (p.semHistorico || diasEntre(t.data, p.data) < diasIsencao) {
                 const Instante data = m_trocaHerdaData && !p.semHistorico ? p.data : t.data;
-                acrescentar(recebida, { QString(), s * qRecebida, p.custo + t.comissaoEur * s, data, p.semHistorico });
+                m_lotes.push_back({ &recebida, { QString(), s * qRecebida, p.custo + t.comissaoEur * s, data, p.semHistorico } });
                 if (p.semHistorico)
                     m_resultado.avisos.append(u"Troca de %1 %2 em %3 sem compra registada antes: falta histórico (o %4 recebido fica com custo 0)."_s.arg(
                         textoQuantidade(p.quantidade), dada.ativo, t.data.textoDataUtc(), recebida.ativo));
@@ -180,31 +237,78 @@ private:
                 .semHistorico = false,
                 .pais = t.pais,
             });
-            acrescentar(recebida, { QString(), s * qRecebida, (t.valorEur + t.comissaoEur) * s, t.data, false });
+            m_lotes.push_back({ &recebida, { QString(), s * qRecebida, (t.valorEur + t.comissaoEur) * s, t.data, false } });
         }
     }
 
-    /** FIFO consumption: the slices a disposal of `qty` takes, oldest lot first, with the excess as a slice without history. */
+    /**
+     * FIFO consumption: the slices a disposal of `qty` takes, oldest lot first, with the excess as a slice without
+     * history. The queue is left as it is; `aplicar` takes them.
+     */
     const std::vector<Parte> &_consumir(Fila &f, Instante data, double qty)
     {
         m_partes.clear();
+        Consumo consumo;
         double rest = qty;
-        while (rest > 1e-12 && !f.vazia()) {
-            Lote &first = f.primeiro();
+        // Relative to the disposal, as a double cannot resolve less than that on a large quantity: a sale
+        // ending on a lot boundary would otherwise take a slice of rounding noise from the next lot.
+        const double poeira = (qty + 1) * 1e-12;
+        for (std::size_t i = f.inicio; rest > poeira && i < f.lotes.size(); ++i) {
+            const Lote &first = f.lotes[i];
             const double take = rest >= first.quantidade ? first.quantidade : rest;
             // Taking the whole lot takes its whole cost, also for a lot of nothing (no 0/0).
             const double c = take == first.quantidade ? first.custo : first.custo * (take / first.quantidade);
             m_partes.push_back({ take, c, first.data, first.semHistorico });
-            first.quantidade -= take;
-            first.custo -= c;
             // Dust left by rounding goes with the lot.
-            if (first.quantidade <= (take + 1) * 1e-12)
-                f.retirarPrimeiro();
+            if (first.quantidade - take <= (take + 1) * 1e-12)
+                ++consumo.retirados;
+            else
+                consumo.fica = std::pair(first.quantidade - take, first.custo - c);
             rest -= take;
         }
         if (rest > (qty + 1) * 1e-9)
             m_partes.push_back({ rest, 0, data, true });
+        m_consumo.emplace(&f, consumo);
         return m_partes;
+    }
+
+    /** Whether every figure the transaction brings (its slices from `primeira` on), and the year's sums with them, is a finite number. */
+    [[nodiscard]] bool finitos(const Transacao &t, qsizetype primeira)
+    {
+        for (const auto &[f, lote] : m_lotes)
+            if (!std::isfinite(lote.quantidade) || !std::isfinite(lote.custo))
+                return false;
+        if (primeira == m_resultado.realizacoes.size())
+            return true;
+        const int ano = m_anos.de(t.data);
+        if (ano != m_somas.ano)
+            m_somas = { .ano = ano };
+        SomasAno somas = m_somas;
+        for (qsizetype i = primeira; i < m_resultado.realizacoes.size(); ++i) {
+            const Realizacao &r = std::as_const(m_resultado.realizacoes)[i];
+            if (!std::isfinite(r.valorVenda) || !std::isfinite(r.resultado()))
+                return false;
+            somas.somar(r);
+        }
+        if (!somas.finitas())
+            return false;
+        m_somas = somas;
+        return true;
+    }
+
+    void aplicar()
+    {
+        if (m_consumo) {
+            auto &[f, consumo] = *m_consumo;
+            for (std::size_t i = 0; i < consumo.retirados; ++i)
+                f->retirarPrimeiro();
+            if (consumo.fica) {
+                f->primeiro().quantidade = consumo.fica->first;
+                f->primeiro().custo = consumo.fica->second;
+            }
+        }
+        for (auto &[f, lote] : m_lotes)
+            acrescentar(*f, std::move(lote));
     }
 
     void acrescentar(Fila &f, Lote lote)
@@ -237,8 +341,13 @@ private:
     std::deque<Fila> m_filas; // a deque keeps the queues in place as more are added
     QHash<QString, Fila *> m_porTicker; // as written and upper-cased
     std::vector<Fila *> m_porOrdemDoPrimeiroLote;
-    std::vector<Parte> m_partes;
+    AnosUtc m_anos;
+    SomasAno m_somas;
     ResultadoFifo m_resultado;
+    // The current transaction's effects, kept from one to the next so that their storage is reused.
+    std::vector<Parte> m_partes;
+    std::optional<std::pair<Fila *, Consumo>> m_consumo;
+    std::vector<std::pair<Fila *, Lote>> m_lotes;
 };
 
 } // namespace

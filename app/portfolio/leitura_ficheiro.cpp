@@ -46,3 +46,8 @@ std::string_view LeituraPorPartes::proxima()
         falhar(m_caminho, m_ficheiro);
     return { m_parte.get(), static_cast<std::size_t>(lidos) };
 }
+
+void faltaDeMemoria(const QString &caminho)
+{
+    throw ErroDados(u"Não há memória suficiente para ler %1."_s.arg(QDir::toNativeSeparators(caminho)));
+}

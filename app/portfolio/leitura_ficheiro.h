@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <memory>
+#include <new>
 #include <string_view>
+#include <utility>
 
 /** Every byte of the file at `caminho`; throws ErroDados, naming the file and the system's reason, when it cannot be read. */
 [[nodiscard]] QByteArray lerFicheiro(const QString &caminho);
@@ -27,3 +29,20 @@ private:
     qint64 m_tamanho = 0;
     std::unique_ptr<char[]> m_parte;
 };
+
+/** Throws ErroDados: there is not enough memory to read the file at `caminho`. */
+[[noreturn]] void faltaDeMemoria(const QString &caminho);
+
+/**
+ * What `ler` reads from the file at `caminho`. A file far larger than the memory at hand (a 1 GB line) ends the
+ * reading with ErroDados naming the file instead of bringing the program down.
+ */
+template<typename Leitor>
+decltype(auto) lerComMemoria(const QString &caminho, Leitor &&ler)
+{
+    try {
+        return std::forward<Leitor>(ler)();
+    } catch (const std::bad_alloc &) {
+        faltaDeMemoria(caminho);
+    }
+}

@@ -46,12 +46,6 @@ std::optional<double> precoAtual(const QHash<QString, double> &todos, const QStr
     return std::nullopt;
 }
 
-// A pair the exchange has stopped may still list 0 as its price; dividing by it would price assets at infinity.
-std::optional<double> divisor(std::optional<double> eurUsdt)
-{
-    return eurUsdt && *eurUsdt > 0 ? eurUsdt : std::nullopt;
-}
-
 // An instant is UTC, so its hour fields read as UTC are simply the hour it falls in.
 qint64 inicioDaHoraMs(Instante momento)
 {
@@ -86,7 +80,7 @@ QCoro::Task<QHash<QString, double>> PrecosEur::calcularAtuais(std::shared_ptr<Es
 {
     estado->todos.reset();
     const QHash<QString, double> todos = co_await _todos(estado);
-    const auto eurUsdt = divisor(procurar(todos, u"EURUSDT"_s));
+    const auto eurUsdt = procurar(todos, u"EURUSDT"_s);
     const auto btcEur = procurar(todos, u"BTCEUR"_s);
     QHash<QString, double> precos;
     for (const QString &codigo : std::as_const(codigos)) {
@@ -105,7 +99,7 @@ QCoro::Task<std::optional<double>> PrecosEur::procurarEmData(std::shared_ptr<Est
     const auto direto = co_await _vela(estado, codigo + u"EUR"_s, momento);
     if (direto)
         co_return direto;
-    const auto eurUsdt = divisor(co_await _vela(estado, u"EURUSDT"_s, momento));
+    const auto eurUsdt = co_await _vela(estado, u"EURUSDT"_s, momento);
     if (eurUsdt) {
         if (codigo == u"USDT"_s)
             co_return 1.0 / *eurUsdt;

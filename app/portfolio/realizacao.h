@@ -15,6 +15,26 @@
     return depois.diaUtc().microssegundos() / usPorDia - antes.diaUtc().microssegundos() / usPorDia;
 }
 
+/** The UTC calendar year of instants, with its bounds kept so that runs of one year cost a comparison. */
+class AnosUtc
+{
+public:
+    [[nodiscard]] int de(Instante t)
+    {
+        if (t < m_inicio || t >= m_fim) {
+            m_ano = t.camposUtc().ano;
+            m_inicio = Instante::deUtc({ .ano = m_ano });
+            m_fim = Instante::deUtc({ .ano = m_ano + 1 });
+        }
+        return m_ano;
+    }
+
+private:
+    int m_ano = 0;
+    Instante m_inicio;
+    Instante m_fim;
+};
+
 /** One realised disposal of a slice of one acquisition lot. */
 struct Realizacao {
     QString ativo {};

@@ -1,6 +1,7 @@
 #include "portfolio/repositorio.h"
 
 #include "portfolio/escrita_atomica.h"
+#include "portfolio/leitura_ficheiro.h"
 #include "util/cofre.h"
 #include "util/plataforma.h"
 
@@ -83,7 +84,7 @@ DocumentoPortfolio Repositorio::lerDoDisco() const
     const std::lock_guard trinco(m_ficheiro);
     if (!QFile::exists(caminho()))
         return {};
-    return lerPortfolioDoFicheiro(caminho());
+    return lerComMemoria(caminho(), [this] { return lerPortfolioDoFicheiro(caminho()); });
 }
 
 void Repositorio::carregar()

@@ -34,26 +34,6 @@ QString euros(double x)
     return comVirgula(textoFixo(x, 2));
 }
 
-/** The UTC calendar year an instant falls in, with its bounds kept so that runs of one year cost a comparison. */
-class Anos
-{
-public:
-    int de(Instante t)
-    {
-        if (t < m_inicio || t >= m_fim) {
-            m_ano = t.camposUtc().ano;
-            m_inicio = Instante::deUtc({ .ano = m_ano });
-            m_fim = Instante::deUtc({ .ano = m_ano + 1 });
-        }
-        return m_ano;
-    }
-
-private:
-    int m_ano = 0;
-    Instante m_inicio;
-    Instante m_fim;
-};
-
 QString linhaRelatorio(const Realizacao &r)
 {
     QStringList notas;
@@ -133,7 +113,7 @@ QString relatorioCsv(const ResumoAno &resumo)
 QList<int> ResultadoFifo::anos() const
 {
     QList<int> anos;
-    Anos calendario;
+    AnosUtc calendario;
     for (const Realizacao &r : realizacoes) {
         const int ano = calendario.de(r.dataVenda);
         // Slices come in runs of one year: only a change of year can bring a new one.

@@ -100,102 +100,41 @@ Ecra {
                     }
                 }
             }
-            Rectangle {
+            CaixaVeredicto {
                 objectName: "veredicto"
                 width: parent.width
-                height: veredicto.implicitHeight + 32
                 visible: estado.temVeredicto
-                radius: Tema.raioCartao
-                color: estado.fundoVeredicto
-                border.color: estado.corVeredicto
+                icone: estado.iconeVeredicto
+                cor: estado.corVeredicto
+                fundo: estado.fundoVeredicto
 
-                Row {
-                    id: veredicto
-
-                    x: 16
-                    y: 16
-                    width: parent.width - 32
-                    spacing: 16
-
-                    Icone {
-                        objectName: "icone"
-                        anchors.verticalCenter: parent.verticalCenter
-                        nome: estado.iconeVeredicto
-                        tamanho: 40
-                        color: estado.corVeredicto
-                    }
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 56
-                        spacing: 4
-
-                        Label {
-                            objectName: "titulo"
-                            width: parent.width
-                            text: estado.tituloVeredicto
-                            font.bold: true
-                            font.pixelSize: 16
-                            wrapMode: Text.Wrap
-                        }
-                        Label {
-                            objectName: "texto"
-                            width: parent.width
-                            text: estado.textoVeredicto
-                            color: estado.corVeredicto
-                            wrapMode: Text.Wrap
-                        }
-                    }
+                Label {
+                    objectName: "titulo"
+                    width: parent.width
+                    text: estado.tituloVeredicto
+                    font.bold: true
+                    font.pixelSize: 16
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    objectName: "texto"
+                    width: parent.width
+                    text: estado.textoVeredicto
+                    color: estado.corVeredicto
+                    wrapMode: Text.Wrap
                 }
             }
             Repeater {
                 model: estado.verificacoes
 
-                Item {
-                    id: item
-
+                CartaoVerificacao {
                     required property verificacao modelData
 
                     width: coluna.width
-                    height: cartao.height + 8
-
-                    Cartao {
-                        id: cartao
-
-                        objectName: "verificacao"
-                        y: 8
-                        width: parent.width
-
-                        Row {
-                            width: parent.width
-                            spacing: 12
-
-                            Icone {
-                                objectName: "icone"
-                                nome: item.modelData.icone
-                                color: item.modelData.cor
-                            }
-                            Column {
-                                width: parent.width - 36
-                                spacing: 2
-
-                                Label {
-                                    objectName: "titulo"
-                                    width: parent.width
-                                    text: item.modelData.titulo
-                                    font.bold: true
-                                    wrapMode: Text.Wrap
-                                }
-                                Label {
-                                    objectName: "detalhe"
-                                    width: parent.width
-                                    text: item.modelData.detalhe
-                                    font.pixelSize: 13
-                                    color: Tema.cinza
-                                    wrapMode: Text.Wrap
-                                }
-                            }
-                        }
-                    }
+                    titulo: modelData.titulo
+                    detalhe: modelData.detalhe
+                    cor: modelData.cor
+                    icone: modelData.icone
                 }
             }
             NotaRodape {

@@ -2,6 +2,7 @@ qt_target_qml_sources(app QML_FILES
     screens/AlertasScreen.qml
     screens/CartaoAlerta.qml
     screens/DialogoNovoAlerta.qml)
+include(screens/academy/fontes.cmake)
 target_sources(app PRIVATE
     screens/alertas.h screens/alertas.cpp
     screens/lista_alertas.h screens/lista_alertas.cpp
@@ -28,7 +29,9 @@ qt_target_qml_sources(app QML_FILES
     screens/StakingScreen.qml
     screens/DcaScreen.qml
     screens/CalendarioScreen.qml
-    screens/RugCheckScreen.qml)
+    screens/RugCheckScreen.qml
+    screens/CaixaVeredicto.qml
+    screens/CartaoVerificacao.qml)
 target_sources(app PRIVATE
     screens/cartao.h
     screens/risco.h screens/risco.cpp
@@ -40,3 +43,5 @@ qt_target_qml_sources(app QML_FILES screens/HerancaScreen.qml screens/SegurancaS
 target_sources(app PRIVATE
     screens/heranca.h screens/heranca.cpp
     screens/seguranca.h screens/seguranca.cpp)
+qt_target_qml_sources(app QML_FILES screens/PhishingScreen.qml)
+target_sources(app PRIVATE screens/phishing.h screens/phishing.cpp)

@@ -5,7 +5,6 @@
 #include "util/acompanhar.h"
 #include "util/area_transferencia.h"
 #include "util/definicoes.h"
-#include "util/plataforma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,13 +92,6 @@ QString EstadoRugCheck::tituloVeredicto() const
     if (m_simbolo)
         titulo += u" ("_s + *m_simbolo + u')';
     return titulo + u" · "_s + (m_redeVerificada ? m_redeVerificada->nome : u"Solana"_s);
-}
-
-QString EstadoRugCheck::fundoVeredicto() const
-{
-    QColor cor = corNivel(veredicto());
-    cor.setAlphaF(0.12f);
-    return cor.name(QColor::HexArgb);
 }
 
 QString EstadoRugCheck::textoVeredicto() const
@@ -208,8 +200,7 @@ void EstadoRugCheck::falhar(quint64 corrida)
 
 void EstadoRugCheck::colar()
 {
-    const AreaTransferencia *area = plataforma().areaTransferencia;
-    const QString texto = area ? area->texto().trimmed() : QString();
+    const QString texto = textoColado();
     if (!texto.isEmpty())
         definirEntrada(texto);
 }

@@ -59,7 +59,7 @@ public:
     // Colours as "#AARRGGBB", which QML takes for colours.
     [[nodiscard]] QString corVeredicto() const { return corNivel(veredicto()).name(QColor::HexArgb); }
     /** The verdict's colour at 12 % opacity, for the box behind it. */
-    [[nodiscard]] QString fundoVeredicto() const;
+    [[nodiscard]] QString fundoVeredicto() const { return fundoNivel(veredicto()); }
     [[nodiscard]] QString iconeVeredicto() const { return iconeNivel(veredicto()); }
     [[nodiscard]] static QString introducao();
     [[nodiscard]] static QString ajudaCampo();

@@ -12,6 +12,9 @@ public:
     [[nodiscard]] virtual QString texto() const = 0;
 };
 
+/** What a paste button puts into its field: the installed clipboard's text, trimmed; empty when there is none. */
+[[nodiscard]] QString textoColado();
+
 /** The system clipboard, through the GUI application. */
 class AreaTransferenciaSistema final : public AreaTransferencia
 {

@@ -59,6 +59,9 @@ constexpr std::array<Linha, static_cast<std::size_t>(Definicao::Quantas)> tabela
     {Definicao::ExploradorPolygon, u"explorador_polygon", u"polygonscan.com"},
     {Definicao::ExploradorAvalanche, u"explorador_avalanche", u"snowtrace.io"},
     {Definicao::ExploradorAvalanche2, u"explorador_avalanche_2", u"snowscan.xyz"},
+    {Definicao::RdapBootstrap, u"rdap_bootstrap", u"https://rdap.org"},
+    {Definicao::SufixoAlojamento, u"sufixo_alojamento", u"github.io"},
+    {Definicao::ExemploCorretora, u"exemplo_corretora", u"binance.com"},
 }};
 
 constexpr bool tabelaCompleta()

@@ -51,6 +51,9 @@ enum class Definicao {
     ExploradorPolygon,
     ExploradorAvalanche,
     ExploradorAvalanche2,
+    RdapBootstrap, ///< public RDAP bootstrap service, which redirects to each ending's registry
+    SufixoAlojamento, ///< static-site hosting suffix under which every site is its own registered domain
+    ExemploCorretora, ///< domain of a well-known exchange, shown as an example of a link
     Quantas
 };
 

@@ -7,7 +7,27 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <new>
+
 using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString lerTexto(const QString &caminho)
+{
+    QFile ficheiro(caminho);
+    if (!ficheiro.open(QIODevice::ReadOnly))
+        throw ErroFicheiro(caminho, motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler));
+    const QByteArray bytes = ficheiro.readAll();
+    if (ficheiro.error() != QFileDevice::NoError)
+        throw ErroFicheiro(caminho, motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler));
+    // The CSV reader expects the byte-order mark and strips it from the header itself.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
+
+} // namespace
 
 ErroFicheiro::ErroFicheiro(QString caminho, QString detalhe)
     : std::runtime_error(u"%1: %2"_s.arg(caminho, detalhe).toStdString())
@@ -43,15 +63,12 @@ QCoro::Task<std::optional<QString>> DialogosFicheiro::guardar(QString nomeSugeri
 
 QString lerTextoUtf8(const QString &caminho)
 {
-    QFile ficheiro(caminho);
-    if (!ficheiro.open(QIODevice::ReadOnly))
-        throw ErroFicheiro(caminho, motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler));
-    const QByteArray bytes = ficheiro.readAll();
-    if (ficheiro.error() != QFileDevice::NoError)
-        throw ErroFicheiro(caminho, motivoFalhaFicheiro(caminho, ficheiro, OperacaoFicheiro::Ler));
-    // The CSV reader expects the byte-order mark and strips it from the header itself.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return utf8.decode(bytes);
+    // A file far larger than the memory at hand (a 1 GB line) must end the reading, not the program.
+    try {
+        return lerTexto(caminho);
+    } catch (const std::bad_alloc &) {
+        throw ErroFicheiro(caminho, u"não há memória suficiente para o ler"_s);
+    }
 }
 
 void escreverBytes(const QString &caminho, const QByteArray &bytes)

@@ -103,9 +103,11 @@ QCoro::Task<RespostaHttp> ClienteHttp::enviar(QByteArray metodo, QUrl url, QByte
     std::unique_ptr<QNetworkReply, ApagarDepois> resposta(metodo == "POST" ? m_rede->post(pedido, corpo) : m_rede->get(pedido));
 
     // The caller's time-out bounds the whole exchange; Qt's transfer time-out only notices a silent connection and
-    // would let a server that trickles bytes hold the caller forever.
+    // would let a server that trickles bytes hold the caller forever. A coarse timer may fire 5 % early (and
+    // from 20 s on, at a whole second), cutting off answers that came in time.
     auto *prazo = new QTimer(resposta.get());
     prazo->setSingleShot(true);
+    prazo->setTimerType(Qt::PreciseTimer);
     QObject::connect(prazo, &QTimer::timeout, resposta.get(), &QNetworkReply::abort);
     prazo->start(limite);
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 QString motivoFalhaFicheiro(const QString &caminho, const QFileDevice &ficheiro, OperacaoFicheiro operacao)
@@ -29,4 +31,29 @@ QString motivoFalhaFicheiro(const QString &caminho, const QFileDevice &ficheiro,
     if (ler ? !info.isReadable() : (info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable()))
         return ler ? u"sem permissão para o ler"_s : u"sem permissão para escrever aqui"_s;
     return ler ? u"não foi possível abri-lo"_s : u"não foi possível gravá-lo"_s;
+}
+
+QString motivoFalhaEscrita(int erro)
+{
+    switch (erro) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return u"não há espaço livre no disco"_s;
+    case EROFS:
+        return u"o disco só permite leitura"_s;
+    case EACCES:
+    case EPERM:
+        return u"sem permissão para escrever aqui"_s;
+    case EISDIR:
+        return u"é uma pasta, não um ficheiro"_s;
+    case ENOENT:
+    case ENOTDIR:
+        return u"a pasta não existe"_s;
+    case EIO:
+        return u"erro de escrita"_s;
+    default:
+        return u"não foi possível gravá-lo"_s;
+    }
 }

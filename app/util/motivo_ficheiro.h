@@ -10,3 +10,6 @@ enum class OperacaoFicheiro { Ler, Escrever };
  * English, and they end up inside messages the user reads.
  */
 [[nodiscard]] QString motivoFalhaFicheiro(const QString &caminho, const QFileDevice &ficheiro, OperacaoFicheiro operacao);
+
+/** Why a write failed, from the system's error number (errno), in European Portuguese. */
+[[nodiscard]] QString motivoFalhaEscrita(int erro);

@@ -136,16 +136,22 @@ struct Decimal {
         // from_chars leaves the value alone; the text is a valid literal beyond the double range.
         const auto posE = t.find_first_of("eE");
         const std::string_view mantissa = t.substr(0, posE);
+        const auto primeiro = mantissa.find_first_of("123456789");
+        if (primeiro == std::string_view::npos)
+            return 0.0;
+        // The mantissa's order is bounded by the text's length, far below this limit, so an exponent clamped
+        // to it keeps the sign of the sum, which can then no longer overflow.
+        constexpr long long limite = 1LL << 62;
         long long expoente = 0;
         if (posE != std::string_view::npos) {
             const char *e = t.data() + posE + 1;
             if (*e == '+')
                 ++e;
             if (std::from_chars(e, fim, expoente).ec == std::errc::result_out_of_range)
-                expoente = (*e == '-') ? -100000 : 100000;
+                expoente = (*e == '-') ? -limite : limite;
+            expoente = std::clamp(expoente, -limite, limite);
         }
         const auto ponto = std::min(mantissa.find('.'), mantissa.size());
-        const auto primeiro = mantissa.find_first_of("123456789");
         const long long ordem = static_cast<long long>(ponto) - static_cast<long long>(primeiro) - (primeiro < ponto ? 1 : 0);
         return ordem + expoente > 0 ? HUGE_VAL : 0.0;
     }

@@ -15,6 +15,7 @@ qt_target_qml_sources(app QML_FILES
     widgets/comum/Chip.qml
     widgets/comum/EscolhaSegmentada.qml
     widgets/comum/LinhaExpansivel.qml
+    widgets/comum/Lista.qml
     widgets/comum/ListaAtualizavel.qml
     widgets/comum/BotoesDialogo.qml
     widgets/comum/SeletorData.qml

@@ -50,7 +50,9 @@ private Q_SLOTS:
 
     void tickers()
     {
-        const auto precos = interpretarTickers(uR"([{"symbol":"LTCBTC","price":"4.00000200"},{"symbol":"ETHBTC","price":"0.07946600"}])"_s);
+        // A price of zero or less is not a price: the symbol is left out, as one the exchange does not list.
+        const auto precos = interpretarTickers(uR"([{"symbol":"LTCBTC","price":"4.00000200"},{"symbol":"ETHBTC","price":"0.07946600"},)"
+                                               uR"({"symbol":"OLDBTC","price":"0.00000000"},{"symbol":"NEGEUR","price":"-5"}])"_s);
         QCOMPARE(precos, (QHash<QString, double>{{u"LTCBTC"_s, 4.000002}, {u"ETHBTC"_s, 0.079466}}));
     }
 
@@ -58,8 +60,9 @@ private Q_SLOTS:
     {
         const auto velas = interpretarVelas(uR"([[1499040000000,"0.01634790","0.80000000","0.01575800","0.01577100",
             "148976.11427815",1499644799999,"2434.19055334",308,"1756.87402397","28.46694368","0"],
-            [1499126400000,"1","1","1","0.02","0",1499212799999,"0",0,"0","0","0"]])"_s);
-        QCOMPARE(velas, (QList<Vela>{{1499040000000, 0.015771}, {1499126400000, 0.02}}));
+            [1499126400000,"1","1","1","0.02","0",1499212799999,"0",0,"0","0","0"],
+            [1499212800000,"1","1","1","-5"],[1499299200000,"1","1","1","0"]])"_s);
+        QCOMPARE(velas, (QList<Vela>{{1499040000000, 0.015771}, {1499126400000, 0.02}, {1499212800000, std::nullopt}, {1499299200000, std::nullopt}}));
         QVERIFY(interpretarVelas(u"[]"_s).isEmpty());
     }
 
@@ -113,6 +116,10 @@ private Q_SLOTS:
         QTest::newRow("não é JSON") << tickers << u"<html>erro</html>"_s;
         QTest::newRow("fecho que não é decimal") << velas << uR"([[1499040000000,"1","1","1","abc"]])"_s;
         QTest::newRow("abertura em texto") << velas << uR"([["1499040000000","1","1","1","1"]])"_s;
+        QTest::newRow("abertura de 2^64 − 1") << velas << uR"([[18446744073709551615,"1","1","1","1"]])"_s;
+        QTest::newRow("abertura além das datas") << velas << uR"([[8640000000000001,"1","1","1","1"]])"_s;
+        QTest::newRow("abertura negativa além das datas") << velas << uR"([[-9223372036854775808,"1","1","1","1"]])"_s;
+        QTest::newRow("abertura fracionária") << velas << uR"([[1499040000000.5,"1","1","1","1"]])"_s;
         QTest::newRow("vela curta") << velas << uR"([[1499040000000,"1","1","1"]])"_s;
         QTest::newRow("vela que não é lista") << velas << uR"([{"open":1}])"_s;
         QTest::newRow("par sem estado") << pares << uR"({"symbols":[{"symbol":"BTCEUR","baseAsset":"BTC","quoteAsset":"EUR"}]})"_s;

@@ -63,10 +63,13 @@ private Q_SLOTS:
     void resultadoDoPortfolio();
     void definicaoGuardadaNoPortfolio();
     void relatorioDoAno();
+    void registosForaDasContasNosAvisos();
     void transacoesEmCsv();
     void ajuda();
     void falhas_data();
     void falhas();
+    void saidaQueNaoSeEscreve();
+    void ficheiroMaiorDoQueAMemoria();
 
 private:
     QTemporaryDir m_pasta;
@@ -121,6 +124,30 @@ void TesteComandoIrs::relatorioDoAno()
         "Anexo J · quadro 9.4A;BTC;0,009999999999999998;MT;01/03/2025;750,00;01/03/2025;0,00;750,00;0;sem compra registada (custo 0), comissoes incluidas nos "
         "valores\n"
         "Anexo G1 · quadro 7;BTC;0,030000000000000002;MT;01/03/2025;2250,00;11/04/2023;1203,00;1047,00;690;comissoes incluidas nos valores\n"_s);
+}
+
+void TesteComandoIrs::registosForaDasContasNosAvisos()
+{
+    const QString caminho = m_pasta.filePath(u"estragado.json"_s);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"transacoes":[)"
+            R"({"id":"a","data":"2024-01-02T00:00:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":100},)"
+            R"({"id":"neg","data":"2024-01-03T00:00:00Z","tipo":"compra","ativo":"BTC","quantidade":-1,"valorEur":100},)"
+            R"({"id":"big","data":"2024-01-04T00:00:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1e308,"comissaoEur":1e308},)"
+            R"({"id":"v","data":"2024-02-01T00:00:00Z","tipo":"venda","ativo":"BTC","quantidade":0.5,"valorEur":80}]})");
+    f.close();
+
+    const Execucao e = executar({ caminho });
+
+    QCOMPARE(e.codigo, 0);
+    QVERIFY(!e.saida.contains("null"));
+    const Json r = Json::parse(e.saida.toStdString());
+    QCOMPARE(r["avisos"].dump(),
+        Json::array({ "A transação neg de 03/01/2024 foi ignorada: A quantidade tem de ser maior que zero.",
+                        "A transação big de 04/01/2024 foi ignorada: os valores são demasiado grandes para calcular os totais." })
+            .dump());
+    QCOMPARE(r["anos"][0]["ganhos"].get<double>(), 30.0);
 }
 
 void TesteComandoIrs::transacoesEmCsv()
@@ -191,6 +218,42 @@ void TesteComandoIrs::falhas()
     QCOMPARE(e.codigo, 1);
     QCOMPARE(e.saida, QByteArray());
     QVERIFY2(QString::fromUtf8(e.erros).startsWith(mensagem), e.erros.constData());
+}
+
+void TesteComandoIrs::saidaQueNaoSeEscreve()
+{
+    QProcess processo;
+    processo.setStandardOutputFile(u"/dev/full"_s);
+    processo.start(QStringLiteral(QUELVARA_IRS), { dados(u"portfolio.json"_s) });
+    QVERIFY(processo.waitForFinished(60'000));
+    QCOMPARE(processo.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(processo.readAllStandardError()), u"Não foi possível escrever o resultado: não há espaço livre no disco.\n"_s);
+}
+
+void TesteComandoIrs::ficheiroMaiorDoQueAMemoria()
+{
+#ifndef __SANITIZE_ADDRESS__
+    QSKIP("A falta de memória é simulada pelo AddressSanitizer.");
+#endif
+    // A one-line CSV longer than the memory at hand (the JSON store is read piece by piece and needs far less).
+    const QString caminho = m_pasta.filePath(u"enorme.csv"_s);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(12 << 20, 'a'));
+    f.close();
+
+    // Allocations above 8 MiB fail, as they would under a memory limit.
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=8"_s);
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QStringLiteral(QUELVARA_IRS), { caminho });
+    QVERIFY(processo.waitForFinished(60'000));
+    QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(processo.exitCode(), 1);
+    // The sanitizer tells of the failed allocation first.
+    const QString erros = QString::fromUtf8(processo.readAllStandardError());
+    QVERIFY2(erros.endsWith(u"\nNão há memória suficiente para ler %1.\n"_s.arg(caminho)), qPrintable(erros));
 }
 
 QTEST_GUILESS_MAIN(TesteComandoIrs)

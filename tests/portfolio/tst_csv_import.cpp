@@ -213,6 +213,17 @@ void TesteCsvImport::linhas_data()
     QTest::newRow("marca de ordem numa linha em branco antes do cabeçalho")
         << u"\uFEFF\n"_s + cabecalho + u"2024-01-15;xpto;BTC;1;1\n"_s
         << QStringList { u"Linha 2: tipo inválido (compra, venda, troca ou recompensa)."_s } << QStringList();
+    QTest::newRow("só CR no fim das linhas") << QString(modeloCsv()).replace(u'\n', u'\r') << QStringList()
+                                            << QStringList { u"compra BTC Binance "_s, u"troca BTC Binance "_s, u"recompensa ETH Ledger "_s,
+                                                   u"venda ETH Binance "_s };
+    QTest::newRow("CR, LF e CRLF misturados") << u"data;tipo;ativo;quantidade;valor_eur\r2024-01-15;compra;BTC;1;1\r\n\r\n2024-01-16;xpto;BTC;1;1\n"_s
+                                              << QStringList { u"Linha 3: tipo inválido (compra, venda, troca ou recompensa)."_s }
+                                              << QStringList { u"compra BTC CSV "_s };
+    QTest::newRow("vírgula decimal sem aspas") << u"data,tipo,ativo,quantidade,valor_eur\n2024-01-15,compra,BTC,1,5,100\n"_s
+                                               << QStringList { u"Linha 2: tem mais colunas do que o cabeçalho (uma vírgula decimal sem aspas?)"_s }
+                                               << QStringList();
+    QTest::newRow("células vazias a mais são só enchimento") << u"data,tipo,ativo,quantidade,valor_eur\n2024-01-15,compra,BTC,1,100,,\n"_s
+                                                            << QStringList() << QStringList { u"compra BTC CSV "_s };
     QTest::newRow("CRLF e marca de ordem") << u"\uFEFFdata;tipo;ativo;quantidade;valor_eur\r\n2024-01-15;compra;BTC;1;1\r\n"_s << QStringList()
                                            << QStringList { u"compra BTC CSV "_s };
 }

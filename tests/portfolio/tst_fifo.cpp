@@ -88,6 +88,7 @@ private Q_SLOTS:
     void doisLotesEVendaParcial();
     void tolerancias_data();
     void tolerancias();
+    void vendaNoLimiteDeUmLoteNaoTocaNoSeguinte();
     void vendaSemHistorico();
     void quantidadeNosAvisos_data();
     void quantidadeNosAvisos();
@@ -104,8 +105,10 @@ private Q_SLOTS:
     void muitosAtivosEmVariasGrafias();
     void ordemPorData_data();
     void ordemPorData();
-    void entradasForaDasRegras_data();
-    void entradasForaDasRegras();
+    void registosRecusadosFicamDeFora_data();
+    void registosRecusadosFicamDeFora();
+    void totaisQueNaoSeriamFinitos_data();
+    void totaisQueNaoSeriamFinitos();
 };
 
 void TesteFifo::init()
@@ -238,6 +241,23 @@ void TesteFifo::tolerancias()
     }
     QCOMPARE(r.quantidade(u"BTC"), resta);
     QCOMPARE(ativos(r).contains(u"BTC"_s), resta > 0);
+}
+
+void TesteFifo::vendaNoLimiteDeUmLoteNaoTocaNoSeguinte()
+{
+    // 300000.3 − 300000.1 − 0.2 leaves 1.2e-11 of rounding, far above an absolute 1e-12 and far below what a
+    // double resolves at this size: the next lot, bought nine days before, must not give a slice of it.
+    const ResultadoFifo r = calcularFifo({
+        compra(u"2023-01-01", u"ADA"_s, 300000.1, 90'000),
+        compra(u"2023-02-01", u"ADA"_s, 0.2, 0.06),
+        compra(u"2024-06-01", u"ADA"_s, 1, 0.4),
+        venda(u"2024-06-10", u"ADA"_s, 300000.3, 120'000),
+    });
+
+    QCOMPARE(r.realizacoes.size(), 2);
+    QVERIFY(r.realizacoes[0].isento && r.realizacoes[1].isento);
+    QVERIFY(r.avisos.isEmpty());
+    QCOMPARE(r.lotesDe(u"ADA"), QList<Lote>({ { u"ADA"_s, 1, 0.4, em(u"2024-06-01"), false } }));
 }
 
 void TesteFifo::vendaSemHistorico()
@@ -490,51 +510,92 @@ void TesteFifo::ordemPorData()
     QCOMPARE(r.quantidade(u"BTC"), semHistorico ? 1.0 : 0.0);
 }
 
-void TesteFifo::entradasForaDasRegras_data()
+void TesteFifo::registosRecusadosFicamDeFora_data()
 {
-    QTest::addColumn<QList<Transacao>>("transacoes");
-    QTest::addColumn<int>("fatias");
-    QTest::addColumn<int>("avisos");
-    QTest::addColumn<QString>("ativo");
-    QTest::addColumn<double>("resta");
-    QTest::addColumn<double>("custo");
+    QTest::addColumn<Transacao>("recusada");
+    QTest::addColumn<QString>("motivo");
 
     // A stored file is read without the entry rules, so the engine meets what they would have refused.
     Transacao semRecebido = troca(u"2023-02-01", u"ETH"_s, 1, QString(), 0, 150);
     semRecebido.ativoRecebido.reset();
     semRecebido.quantidadeRecebida.reset();
-    const Transacao eth = compra(u"2023-01-01", u"ETH"_s, 1, 100);
 
-    QTest::newRow("venda de zero unidades") << QList<Transacao> { eth, venda(u"2023-02-01", u"ETH"_s, 0, 50) } << 0 << 0 << u"ETH"_s << 1.0 << 100.0;
-    QTest::newRow("troca sem o lado recebido") << QList<Transacao> { eth, semRecebido } << 0 << 0 << u"ETH"_s << 1.0 << 100.0;
-    QTest::newRow("troca para o mesmo ativo") << QList<Transacao> { eth, troca(u"2023-02-01", u"ETH"_s, 1, u"eth"_s, 2, 150) } << 0 << 0 << u"ETH"_s << 2.0
-                                              << 100.0;
-    QTest::newRow("compra de zero unidades")
-        << QList<Transacao> { compra(u"2023-01-01", u"BTC"_s, 0, 0, 1), venda(u"2023-02-01", u"BTC"_s, 1, 50) } << 2 << 1 << u"BTC"_s << 0.0 << 0.0;
-    QTest::newRow("quantidades enormes") << QList<Transacao> { compra(u"2023-01-01", u"BTC"_s, 1e300, 1e300), venda(u"2023-02-01", u"BTC"_s, 1e308, 1e308) }
-                                         << 2 << 1 << u"BTC"_s << 0.0 << 0.0;
+    QTest::newRow("compra de quantidade negativa") << compra(u"2023-02-01", u"ETH"_s, -1, 100) << u"A quantidade tem de ser maior que zero."_s;
+    QTest::newRow("venda de zero unidades") << venda(u"2023-02-01", u"ETH"_s, 0, 50) << u"A quantidade tem de ser maior que zero."_s;
+    QTest::newRow("venda de valor negativo") << venda(u"2023-02-01", u"ETH"_s, 0.5, -500) << u"Os valores não podem ser negativos."_s;
+    QTest::newRow("comissão negativa") << compra(u"2023-02-01", u"ETH"_s, 1, 100, -5) << u"Os valores não podem ser negativos."_s;
+    QTest::newRow("troca sem o lado recebido") << semRecebido << u"Falta o ativo recebido."_s;
+    QTest::newRow("troca para o mesmo ativo noutra grafia") << troca(u"2023-02-01", u"ETH"_s, 1, u"eth"_s, 2, 150)
+                                                           << u"O ativo recebido tem de ser diferente."_s;
+    QTest::newRow("ativo em branco") << compra(u"2023-02-01", u" "_s, 1, 100) << u"Falta o ativo."_s;
 }
 
-void TesteFifo::entradasForaDasRegras()
+void TesteFifo::registosRecusadosFicamDeFora()
+{
+    QFETCH(Transacao, recusada);
+    QFETCH(QString, motivo);
+
+    recusada.id = u"k3x9"_s;
+    const ResultadoFifo r = calcularFifo({ compra(u"2023-01-01", u"ETH"_s, 1, 100), recusada, venda(u"2023-03-01", u"ETH"_s, 0.25, 40) });
+
+    QCOMPARE(r.avisos, QStringList { u"A transação k3x9 de 01/02/2023 foi ignorada: "_s + motivo });
+    QCOMPARE(r.realizacoes.size(), 1);
+    QCOMPARE(r.realizacoes[0].custo, 25.0);
+    QCOMPARE(r.quantidade(u"ETH"), 0.75);
+    QCOMPARE(r.custo(u"ETH"), 75.0);
+}
+
+void TesteFifo::totaisQueNaoSeriamFinitos_data()
+{
+    QTest::addColumn<QList<Transacao>>("transacoes");
+    QTest::addColumn<QString>("ignorada");
+    QTest::addColumn<int>("fatias");
+
+    constexpr double enorme = 1.7e308;
+    QTest::newRow("custo do lote") << QList<Transacao> { compra(u"2023-01-01", u"BTC"_s, 1, enorme, enorme) } << u"01/01/2023"_s << 0;
+    QTest::newRow("resultado de uma fatia") << QList<Transacao> { compra(u"2023-01-01", u"BTC"_s, 1, enorme), venda(u"2023-02-01", u"BTC"_s, 1, 0, enorme) }
+                                            << u"01/02/2023"_s << 0;
+    QTest::newRow("perdas do ano") << QList<Transacao> { compra(u"2023-01-01", u"BTC"_s, 1, enorme), venda(u"2023-02-01", u"BTC"_s, 1, 0),
+                                                         compra(u"2023-02-02", u"BTC"_s, 1, enorme), venda(u"2023-03-01", u"BTC"_s, 1, 0) }
+                                   << u"01/03/2023"_s << 1;
+    QTest::newRow("ganhos do ano") << QList<Transacao> { venda(u"2023-02-01", u"BTC"_s, 1, enorme), venda(u"2023-03-01", u"BTC"_s, 1, enorme) }
+                                   << u"01/03/2023"_s << 1;
+    QTest::newRow("isento do ano") << QList<Transacao> { compra(u"2020-01-01", u"ETH"_s, 2, 0), troca(u"2023-02-01", u"ETH"_s, 1, u"BTC"_s, 1, enorme),
+                                                         troca(u"2023-03-01", u"ETH"_s, 1, u"BTC"_s, 1, enorme) }
+                                   << u"01/03/2023"_s << 1;
+    QTest::newRow("custo passado numa troca") << QList<Transacao> { compra(u"2023-01-01", u"ETH"_s, 1, enorme), troca(u"2023-02-01", u"ETH"_s, 1, u"BTC"_s, 1, 0, enorme) }
+                                              << u"01/02/2023"_s << 0;
+    QTest::newRow("anos diferentes somam à parte") << QList<Transacao> { venda(u"2023-02-01", u"BTC"_s, 1, enorme), venda(u"2024-03-01", u"BTC"_s, 1, enorme) }
+                                                   << QString() << 2;
+    QTest::newRow("quantidades enormes mas finitas")
+        << QList<Transacao> { compra(u"2023-01-01", u"BTC"_s, 1e300, 1e300), venda(u"2023-02-01", u"BTC"_s, 1e308, 1e308) } << QString() << 2;
+}
+
+void TesteFifo::totaisQueNaoSeriamFinitos()
 {
     QFETCH(QList<Transacao>, transacoes);
+    QFETCH(QString, ignorada);
     QFETCH(int, fatias);
-    QFETCH(int, avisos);
-    QFETCH(QString, ativo);
-    QFETCH(double, resta);
-    QFETCH(double, custo);
 
+    for (qsizetype i = 0; i < transacoes.size(); ++i)
+        transacoes[i].id = u"t%1"_s.arg(i);
     const ResultadoFifo r = calcularFifo(transacoes);
 
     QCOMPARE(r.realizacoes.size(), fatias);
-    for (const Realizacao &f : r.realizacoes) {
-        QVERIFY(std::isfinite(f.quantidade));
-        QVERIFY(std::isfinite(f.valorVenda));
-        QVERIFY(std::isfinite(f.custo));
+    const QStringList ignoradas = r.avisos.filter(u"foi ignorada"_s);
+    QCOMPARE(ignoradas.size(), ignorada.isEmpty() ? 0 : 1);
+    if (!ignorada.isEmpty())
+        QCOMPARE(ignoradas.first(), u"A transação t%1 de %2 foi ignorada: os valores são demasiado grandes para calcular os totais."_s.arg(transacoes.size() - 1).arg(ignorada));
+    for (const LotesAtivo &l : r.lotes)
+        for (const Lote &lote : l.lotes)
+            QVERIFY(std::isfinite(lote.quantidade) && std::isfinite(lote.custo));
+    for (const int ano : r.anos()) {
+        const ResumoAno resumo = r.ano(ano);
+        for (const double figura : { resumo.ganhos(), resumo.perdas(), resumo.saldo(), resumo.resultadoIsento(), resumo.impostoTaxaAutonoma() })
+            QVERIFY2(std::isfinite(figura), qPrintable(QString::number(ano)));
+        for (const Realizacao &f : resumo.tributaveis + resumo.isentas)
+            QVERIFY(std::isfinite(f.valorVenda) && std::isfinite(f.custo) && std::isfinite(f.resultado()));
     }
-    QCOMPARE(r.avisos.size(), avisos);
-    QCOMPARE(r.quantidade(ativo), resta);
-    QCOMPARE(r.custo(ativo), custo);
 }
 
 QTEST_GUILESS_MAIN(TesteFifo)

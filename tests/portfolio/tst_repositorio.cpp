@@ -84,7 +84,6 @@ private Q_SLOTS:
     void apagar();
     void apagarOrigem();
     void naoFinitosNuncaChegamAoFicheiro();
-    void falhaAoGuardarDeixaOFicheiro_data();
     void falhaAoGuardarDeixaOFicheiro();
     void exportacaoReimportadaSoTemRepetidas();
     void novoId();
@@ -94,6 +93,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> m_pasta;
     [[nodiscard]] QString ficheiro() const { return m_pasta->filePath(u"portfolio.json"_s); }
+    [[nodiscard]] QStringList temporarios() const { return QDir(m_pasta->path()).entryList({ u"*.tmp"_s }, QDir::AllEntries | QDir::Hidden); }
 };
 
 void TesteRepositorio::init()
@@ -342,35 +342,24 @@ void TesteRepositorio::naoFinitosNuncaChegamAoFicheiro()
     repo.transacoes[0].valorEur = -inf;
     QVERIFY_THROWS_EXCEPTION(ErroDados, repo.guardar());
     QCOMPARE(ler(ficheiro()), gravado);
-    QVERIFY(!QFile::exists(ficheiro() + u".tmp"_s));
-}
-
-void TesteRepositorio::falhaAoGuardarDeixaOFicheiro_data()
-{
-    QTest::addColumn<QString>("obstaculo");
-    QTest::addColumn<bool>("ficheiroIntacto");
-
-    // A folder where a file must go blocks the step whatever the user's rights are.
-    QTest::newRow("temporário impossível") << u"portfolio.json.tmp/x"_s << true;
-    QTest::newRow("renomear impossível") << u"portfolio.json/x"_s << false;
+    QCOMPARE(temporarios(), QStringList());
 }
 
 void TesteRepositorio::falhaAoGuardarDeixaOFicheiro()
 {
-    QFETCH(QString, obstaculo);
-    QFETCH(bool, ficheiroIntacto);
+    // A folder where the file must go blocks the save whatever the user's rights are; the message names it.
     Repositorio repo(m_pasta->path(), nullptr);
     repo.carregar();
-    if (ficheiroIntacto)
-        escrever(ficheiro(), marca);
-    QVERIFY(QDir(m_pasta->path()).mkpath(obstaculo));
+    QVERIFY(QDir(m_pasta->path()).mkpath(u"portfolio.json/x"_s));
     repo.transacoes = { transacao(u"1"_s, 1) };
-    QVERIFY_THROWS_EXCEPTION(ErroDados, repo.guardar());
+    try {
+        repo.guardar();
+        QFAIL("gravou no lugar de uma pasta");
+    } catch (const ErroDados &e) {
+        QCOMPARE(e.mensagem(), u"Não foi possível guardar %1: é uma pasta, não um ficheiro."_s.arg(QDir::toNativeSeparators(ficheiro())));
+    }
     QCOMPARE(ids(repo.transacoes), QStringList { u"1"_s });
-    if (ficheiroIntacto)
-        QCOMPARE(ler(ficheiro()), marca);
-    else
-        QVERIFY(!QFile::exists(ficheiro() + u".tmp"_s));
+    QCOMPARE(temporarios(), QStringList());
 }
 
 void TesteRepositorio::exportacaoReimportadaSoTemRepetidas()

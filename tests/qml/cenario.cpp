@@ -52,6 +52,11 @@ void Cenario::atrasarPacote(int milissegundos)
     servicos().pacote.atraso = std::chrono::milliseconds(milissegundos);
 }
 
+QString Cenario::variavel(const QString &nome)
+{
+    return qEnvironmentVariable(nome.toUtf8().constData());
+}
+
 Modulo Cenario::moduloSemEcra(int fase)
 {
     return {u"sem-ecra-f%1"_s.arg(fase), u"Ferramenta futura"_s, u"Ainda sem ecrã"_s, u"construction"_s, static_cast<Fase>(fase - 1)};

@@ -32,6 +32,9 @@ public:
 
     Q_INVOKABLE static void atrasarPacote(int milissegundos);
 
+    /** An environment variable of the run, e.g. where the README's screenshots go. */
+    [[nodiscard]] Q_INVOKABLE static QString variavel(const QString &nome);
+
     /** A module outside the catalogue, so that no screen is registered for it; fase 1, 2 or 3. */
     [[nodiscard]] Q_INVOKABLE static Modulo moduloSemEcra(int fase);
 };

@@ -100,6 +100,30 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ErroFicheiro, Teste::esperar(dialogos.abrirTexto({ u"csv"_s })));
     }
 
+    void ficheiroMaiorDoQueAMemoriaFalhaComMotivo()
+    {
+#ifndef __SANITIZE_ADDRESS__
+        QSKIP("A falta de memória é simulada pelo AddressSanitizer.");
+#endif
+        // This test runs with allocations above 64 MiB failing, as they would under a memory limit.
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(u"enorme.csv"_s);
+        QFile ficheiro(caminho);
+        QVERIFY(ficheiro.open(QIODevice::WriteOnly));
+        const QByteArray mega(1 << 20, 'x');
+        for (int i = 0; i < 80; ++i)
+            ficheiro.write(mega);
+        ficheiro.close();
+        DialogosGravados dialogos;
+        dialogos.responder(caminho);
+        try {
+            (void)Teste::esperar(dialogos.abrirTexto({ u"csv"_s }));
+            QFAIL("leu um ficheiro maior do que a memória");
+        } catch (const ErroFicheiro &e) {
+            QCOMPARE(e.detalhe(), u"não há memória suficiente para o ler"_s);
+        }
+    }
+
     void guardaExatamenteOsBytes_data()
     {
         QTest::addColumn<QByteArray>("antes");

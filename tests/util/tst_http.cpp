@@ -3,6 +3,7 @@
 #include "servidor_falso.h"
 #include "util/http.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QTest>
 
@@ -164,6 +165,30 @@ private Q_SLOTS:
         QTest::addColumn<bool>("esgota");
         QTest::newRow("resposta lenta esgota o tempo") << 1000 << 100 << true;
         QTest::newRow("resposta dentro do tempo") << 100 << 2000 << false;
+        QTest::newRow("resposta pouco antes do limite") << 1400 << 1500 << false;
+    }
+
+    void prazoNuncaAcabaAntesDoLimite()
+    {
+        // Started at different moments, so that a timer rounded to a boundary would fire early for some of them.
+        Teste::ServidorFalso servidor;
+        servidor.responder("GET", u"/calado"_s, Teste::RespostaFalsa("{}").comAtraso(5s));
+        constexpr auto limite = 700ms;
+        QList<qint64> esgotados;
+        for (int i = 0; i < 8; ++i) {
+            auto relogio = std::make_shared<QElapsedTimer>();
+            relogio->start();
+            acompanhar(
+                m_cliente.get(servidor.url(u"/calado"_s), limite), this, [](const RespostaHttp &) {},
+                [&esgotados, relogio](const std::exception &erro) {
+                    const auto *rede = dynamic_cast<const ErroRede *>(&erro);
+                    esgotados.append(rede && rede->tempoEsgotado() ? relogio->elapsed() : -1);
+                });
+            QTest::qWait(23);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(esgotados.size(), 8, 10'000);
+        for (const qint64 ms : std::as_const(esgotados))
+            QVERIFY2(ms >= limite.count(), qPrintable(u"esgotado aos %1 ms"_s.arg(ms)));
     }
     void tempoLimite()
     {

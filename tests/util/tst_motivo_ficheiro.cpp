@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(OperacaoFicheiro)
@@ -46,6 +48,28 @@ private Q_SLOTS:
             QVERIFY(!ficheiro.open(QIODevice::WriteOnly) || !ficheiro.commit());
             QCOMPARE(motivoFalhaFicheiro(completo, ficheiro, operacao), motivo);
         }
+    }
+
+    void motivoDoSistema_data()
+    {
+        QTest::addColumn<int>("erro");
+        QTest::addColumn<QString>("motivo");
+
+        QTest::newRow("disco cheio") << ENOSPC << u"não há espaço livre no disco"_s;
+#ifdef EDQUOT
+        QTest::newRow("quota esgotada") << EDQUOT << u"não há espaço livre no disco"_s;
+#endif
+        QTest::newRow("só de leitura") << EROFS << u"o disco só permite leitura"_s;
+        QTest::newRow("sem permissão") << EACCES << u"sem permissão para escrever aqui"_s;
+        QTest::newRow("pasta no lugar do ficheiro") << EISDIR << u"é uma pasta, não um ficheiro"_s;
+        QTest::newRow("outro") << EBADF << u"não foi possível gravá-lo"_s;
+    }
+
+    void motivoDoSistema()
+    {
+        QFETCH(int, erro);
+        QFETCH(QString, motivo);
+        QCOMPARE(motivoFalhaEscrita(erro), motivo);
     }
 };
 

@@ -156,6 +156,9 @@ void TesteNum::lerNumTexto_data()
     QTest::newRow("excede o double, expoente com sinal") << u"1e+400"_s << std::optional(HUGE_VAL);
     QTest::newRow("expoente além de 64 bits") << u"2e99999999999999999999"_s << std::optional(HUGE_VAL);
     QTest::newRow("expoente negativo além de 64 bits") << u"2e-99999999999999999999"_s << std::optional(0.0);
+    QTest::newRow("expoente no limite de 64 bits") << u"80e9223372036854775807"_s << std::optional(HUGE_VAL);
+    QTest::newRow("expoente no limite negativo de 64 bits") << u"0,01e-9223372036854775808"_s << std::optional(0.0);
+    QTest::newRow("expoente no limite com mantissa abaixo de um") << u"0,01e9223372036854775807"_s << std::optional(HUGE_VAL);
     QTest::newRow("sinal separado por espaço") << u"- 5"_s << std::optional(-5.0);
     QTest::newRow("espaços, pontos e vírgula") << u"1 234.567,8"_s << std::optional(1234567.8);
     QTest::newRow("infinito em minúsculas") << u"inf"_s << std::optional(HUGE_VAL);

@@ -11,7 +11,7 @@ Item {
     required property PortfolioCtrl ctrl
     required property BarraMensagem barra
 
-    ListView {
+    Lista {
         id: lista
 
         objectName: "lista"

@@ -27,7 +27,7 @@ Item {
         }
     }
 
-    ListView {
+    Lista {
         id: lista
 
         objectName: "listaTransacoes"

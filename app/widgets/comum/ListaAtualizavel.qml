@@ -5,7 +5,7 @@ import Quelvara
 
 // A list that reloads when pulled down past its top, with the platform's spinner. The screen answers `atualizar`
 // and says when it is working through `aAtualizar`.
-ListView {
+Lista {
     id: root
 
     property bool aAtualizar: false

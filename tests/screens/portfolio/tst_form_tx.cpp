@@ -215,13 +215,14 @@ private Q_SLOTS:
 
     void falhaAoGuardarMostraAMensagemEMantem()
     {
-        QVERIFY(QDir().mkpath(m_p->repo.caminho() + u".tmp/x"_s));
-        preencher(*m_form, { 0, u"BTC"_s, u"1"_s, {}, {}, u"100"_s });
-        QVERIFY(!guardar());
-        QVERIFY2(m_form->erro().startsWith(u"Não foi possível guardar"_s), qPrintable(m_form->erro()));
-        QCOMPARE(m_form->ativo(), u"BTC"_s);
-        QCOMPARE(m_form->valor(), u"100"_s);
-        QVERIFY(QDir(m_p->repo.caminho() + u".tmp"_s).removeRecursively());
+        {
+            const Teste::GravacaoBloqueada bloqueio(m_p->repo.caminho());
+            preencher(*m_form, { 0, u"BTC"_s, u"1"_s, {}, {}, u"100"_s });
+            QVERIFY(!guardar());
+            QVERIFY2(m_form->erro().startsWith(u"Não foi possível guardar"_s), qPrintable(m_form->erro()));
+            QCOMPARE(m_form->ativo(), u"BTC"_s);
+            QCOMPARE(m_form->valor(), u"100"_s);
+        }
         QVERIFY(guardar());
         QCOMPARE(m_p->ctrl->estado().transacoes.size(), 2);
     }

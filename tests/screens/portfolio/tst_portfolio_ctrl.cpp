@@ -139,20 +139,16 @@ private Q_SLOTS:
         Teste::PortfolioDeTeste p;
         const Transacao antiga = tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 1, 1);
         p.iniciar({ antiga });
-        const QByteArray antes = ler(p.repo.caminho());
-        const QString bloqueio = p.repo.caminho() + u".tmp/x"_s;
-        QVERIFY(QDir().mkpath(bloqueio));
-
         const Transacao nova = tx(TipoTx::compra, "2025-02-10T10:00:00Z", u"ETH"_s, 1, 2000);
-        const Teste::Falha falha = Teste::falhaDe(p.ctrl->adicionar({ nova }));
-        QCOMPARE(falha.tipo, &typeid(ErroDados));
-        QVERIFY2(falha.mensagem.startsWith(u"Não foi possível guardar"_s), qPrintable(falha.mensagem));
-        QCOMPARE(Teste::falhaDe(p.ctrl->apagar(antiga.id)).tipo, &typeid(ErroDados));
-        QCOMPARE(p.ctrl->estado().transacoes, QList { antiga });
-        QCOMPARE(p.repo.transacoes, QList { antiga });
-        QCOMPARE(ler(p.repo.caminho()), antes);
-
-        QVERIFY(QDir(p.repo.caminho() + u".tmp"_s).removeRecursively());
+        {
+            const Teste::GravacaoBloqueada bloqueio(p.repo.caminho());
+            const Teste::Falha falha = Teste::falhaDe(p.ctrl->adicionar({ nova }));
+            QCOMPARE(falha.tipo, &typeid(ErroDados));
+            QVERIFY2(falha.mensagem.startsWith(u"Não foi possível guardar"_s), qPrintable(falha.mensagem));
+            QCOMPARE(Teste::falhaDe(p.ctrl->apagar(antiga.id)).tipo, &typeid(ErroDados));
+            QCOMPARE(p.ctrl->estado().transacoes, QList { antiga });
+            QCOMPARE(p.repo.transacoes, QList { antiga });
+        }
         QCOMPARE(Teste::esperar(p.ctrl->adicionar({ nova })), 1);
         QCOMPARE(p.ctrl->estado().transacoes.size(), 2);
     }

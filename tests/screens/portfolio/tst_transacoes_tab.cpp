@@ -158,7 +158,7 @@ private Q_SLOTS:
         tab.definirCtrl(p.ctrl.get());
         const QString caminho = p.pasta.filePath(u"m.csv"_s);
         escrever(caminho, modeloCsv().toUtf8());
-        QVERIFY(QDir().mkpath(p.repo.caminho() + u".tmp/x"_s));
+        const Teste::GravacaoBloqueada bloqueio(p.repo.caminho());
         QSignalSpy mensagem(&tab, &EstadoTransacoes::mensagem);
         m_dialogos.responder(caminho);
         tab.importar();

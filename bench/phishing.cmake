@@ -1,0 +1,1 @@
+quelvara_bench(bench_phishing bench_phishing.cpp)

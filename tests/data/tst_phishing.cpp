@@ -1,0 +1,286 @@
+#include "data/phishing.h"
+#include "dados.h"
+#include "definicoes_teste.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Idades = QList<std::pair<QString, int>>;
+
+ListaOficial lista()
+{
+    return ListaOficial::ler(QString::fromUtf8(Teste::lerDados(u"phishing/dominios.json"_s)));
+}
+
+// A minute past the whole days, so that the count cannot round either way while the test runs.
+Registos registadosHa(const Idades &idades)
+{
+    Registos registos;
+    for (const auto &[host, dias] : idades)
+        registos.insert(host, Instante::agora() - std::chrono::days(dias) - 1min);
+    return registos;
+}
+
+QStringList titulos(const ResultadoPhish &r)
+{
+    QStringList t;
+    for (const Verificacao &v : r.verificacoes)
+        t.append(v.titulo);
+    return t;
+}
+
+const QString naoListado = u" não está na lista de sites oficiais da app. Não quer dizer que seja falso — confirma o endereço no site ou na app "
+                           u"oficial da empresa."_s;
+
+} // namespace
+
+/** Finding the sites in a text and telling an official site, an imitation and an unknown site apart. */
+class TstPhishing : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+    void cleanup() { Teste::reporDefinicoes(); }
+
+    void sitesDoTexto_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QList<Ligacao>>("ligacoes");
+
+        QTest::newRow("maiúsculas, www e caminho") << u"  https://WWW.Binance.COM/pt/login?x=1 "_s << QList{Ligacao{u"binance.com"_s, false}};
+        QTest::newRow("http em maiúsculas é simples") << u"HTTP://kraken.com"_s << QList{Ligacao{u"kraken.com"_s, true}};
+        QTest::newRow("http:// a meio do texto") << u"vê http://kraken.com já"_s << QList{Ligacao{u"kraken.com"_s, true}};
+        QTest::newRow("ponto final e parêntese") << u"Entra em (binance.com)."_s << QList{Ligacao{u"binance.com"_s, false}};
+        QTest::newRow("todos os sites, sem repetir")
+            << u"Conta binance.com bloqueada, verifica em binance-verify.xyz! binance.com"_s
+            << QList{Ligacao{u"binance.com"_s, false}, Ligacao{u"binance-verify.xyz"_s, false}};
+        QTest::newRow("o anfitrião depois da @") << u"https://binance.com@evil.xyz/"_s << QList{Ligacao{u"evil.xyz"_s, false}};
+        QTest::newRow("números e abreviaturas não são sites") << u"Ganha 1.5 BTC, i.e. já, em bit.ly/x"_s << QList{Ligacao{u"bit.ly"_s, false}};
+        QTest::newRow("endereço IP por extenso") << u"http://192.168.1.1/login"_s << QList{Ligacao{u"192.168.1.1"_s, true}};
+        QTest::newRow("letras cirílicas na forma xn--") << u"bіnance.com"_s << QList{Ligacao{u"xn--bnance-pvf.com"_s, false}};
+        QTest::newRow("sem palavra com ponto") << u"olá, tudo bem?"_s << QList<Ligacao>{};
+        QTest::newRow("vazio") << u"   "_s << QList<Ligacao>{};
+    }
+
+    void sitesDoTexto()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QList<Ligacao>, ligacoes);
+        QCOMPARE(ligacoesDe(texto), ligacoes);
+        QCOMPARE(hostDe(texto), ligacoes.isEmpty() ? std::nullopt : std::optional(ligacoes.first().host));
+    }
+
+    void dominioRegistado_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("registado");
+
+        QTest::newRow("dois rótulos") << u"binance.com"_s << u"binance.com"_s;
+        QTest::newRow("subdomínio") << u"a.b.binance.com"_s << u"binance.com"_s;
+        QTest::newRow("sufixo de segundo nível") << u"www.loja.com.pt"_s << u"loja.com.pt"_s;
+        QTest::newRow("sufixo de alojamento") << u"binance.github.io"_s << u"binance.github.io"_s;
+        QTest::newRow("endereço IP inteiro") << u"192.168.1.1"_s << u"192.168.1.1"_s;
+    }
+
+    void dominioRegistado()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, registado);
+        QCOMPARE(::dominioRegistado(host), registado);
+    }
+
+    void sufixoDeAlojamentoEUmaDefinicao()
+    {
+        const QString ficheiro = QDir::temp().filePath(u"quelvara-sufixo-%1.json"_s.arg(QCoreApplication::applicationPid()));
+        QFile f(ficheiro);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"sufixo_alojamento":"pages.dev"})");
+        f.close();
+        qputenv("QUELVARA_DEFINICOES", QFile::encodeName(ficheiro));
+        Definicoes::recarregar();
+        QCOMPARE(::dominioRegistado(u"binance.pages.dev"_s), u"binance.pages.dev"_s);
+        QCOMPARE(::dominioRegistado(u"binance.github.io"_s), u"github.io"_s);
+        QFile::remove(ficheiro);
+    }
+
+    void textoNormalizadoEDistancia()
+    {
+        QCOMPARE(normalizar(u"Bi-NANCE"_s), u"binance"_s);
+        // In this order: "rn" and "vv" first, then the digits.
+        QCOMPARE(normalizar(u"rnetarnask-vv0l3s4"_s), u"metamaskwolesa"_s);
+        QCOMPARE(levenshtein(u"kitten"_s, u"sitting"_s), 3);
+        QCOMPARE(levenshtein(QString(), u"abc"_s), 3);
+        QCOMPARE(levenshtein(u"binance"_s, u"binance"_s), 0);
+        // A character outside the basic plane is two code units.
+        QCOMPARE(levenshtein(u"a\U0001F600"_s, u"a"_s), 2);
+        QCOMPARE(_nomeBase(u"binance.com"_s), u"binance"_s);
+        QCOMPARE(_nomeBase(u"localhost"_s), u"localhost"_s);
+    }
+
+    void analisar_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<Idades>("idades");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("manchete");
+        QTest::addColumn<Nivel>("nivel");
+        QTest::addColumn<QStringList>("titulos");
+        // Compared only when given.
+        QTest::addColumn<QStringList>("detalhes");
+
+        QTest::newRow("oficial com www e caminho")
+            << u"https://WWW.Binance.com/pt/login"_s << Idades{} << u"binance.com"_s << u"Site oficial de Binance"_s << Nivel::ok
+            << QStringList{u"Site oficial"_s} << QStringList{u"É um domínio oficial de Binance (corretora): binance.com."_s};
+        QTest::newRow("oficial em http:// continua verde")
+            << u"http://kraken.com"_s << Idades{} << u"kraken.com"_s << u"Site oficial de Kraken"_s << Nivel::ok
+            << QStringList{u"Site oficial"_s, u"Ligação"_s}
+            << QStringList{u"É um domínio oficial de Kraken (corretora): kraken.com."_s, u"O link usa http:// — escreve https:// para a ligação ser cifrada."_s};
+        QTest::newRow("subdomínio oficial") << u"accounts.binance.us"_s << Idades{} << u"accounts.binance.us"_s << u"Site oficial de Binance"_s
+                                            << Nivel::ok << QStringList{u"Site oficial"_s} << QStringList{};
+        QTest::newRow("começa pelo domínio oficial mas é outro")
+            << u"binance.com.login-seguro.xyz"_s << Idades{} << u"binance.com.login-seguro.xyz"_s << u"Provável site FALSO a imitar Binance"_s
+            << Nivel::perigo << QStringList{u"Imitação de Binance"_s, u"Palavras de isco"_s}
+            << QStringList{u"Usa o nome \"Binance\" dentro de um endereço que não é oficial (o oficial é binance.com). Provavelmente é um site falso."_s,
+                           u"O endereço contém \"login\", muito usado em burlas (falsos logins, airdrops, \"verificar carteira\")."_s};
+        QTest::newRow("outra terminação") << u"metamask.net"_s << Idades{} << u"metamask.net"_s << u"Provável site FALSO a imitar MetaMask"_s
+                                          << Nivel::perigo << QStringList{u"Imitação de MetaMask"_s}
+                                          << QStringList{u"Usa o nome \"metamask\" mas com outra terminação (metamask.net em vez de metamask.io). "
+                                                         u"Provavelmente é um site falso."_s};
+        QTest::newRow("rn no lugar do m") << u"rnetarnask.io"_s << Idades{} << u"rnetarnask.io"_s << u"Provável site FALSO a imitar MetaMask"_s
+                                          << Nivel::perigo << QStringList{u"Imitação de MetaMask"_s} << QStringList{};
+        QTest::newRow("8 letras a duas edições")
+            << u"bitpamdo.com"_s << Idades{} << u"bitpamdo.com"_s << u"Provável site FALSO a imitar Bitpanda"_s << Nivel::perigo
+            << QStringList{u"Imitação de Bitpanda"_s}
+            << QStringList{u"\"bitpamdo\" é quase igual a \"bitpanda\" (o oficial é bitpanda.com). Provavelmente é um site falso."_s};
+        QTest::newRow("8 letras a três edições") << u"bltpamdo.com"_s << Idades{} << u"bltpamdo.com"_s << u"Não é um site conhecido"_s
+                                                 << Nivel::desconhecido << QStringList{u"Lista oficial"_s} << QStringList{u"bltpamdo.com"_s + naoListado};
+        QTest::newRow("6 letras a uma edição") << u"krakem.com"_s << Idades{} << u"krakem.com"_s << u"Provável site FALSO a imitar Kraken"_s
+                                               << Nivel::perigo << QStringList{u"Imitação de Kraken"_s} << QStringList{};
+        QTest::newRow("6 letras a duas edições") << u"krakne.com"_s << Idades{} << u"krakne.com"_s << u"Não é um site conhecido"_s
+                                                 << Nivel::desconhecido << QStringList{u"Lista oficial"_s} << QStringList{};
+        QTest::newRow("nome com menos de 4 letras") << u"okx.net"_s << Idades{} << u"okx.net"_s << u"Não é um site conhecido"_s << Nivel::desconhecido
+                                                    << QStringList{u"Lista oficial"_s} << QStringList{};
+        QTest::newRow("palavra genérica não conta dentro do endereço")
+            << u"aave-claim.xyz"_s << Idades{} << u"aave-claim.xyz"_s << u"Cuidado: há sinais suspeitos"_s << Nivel::atencao
+            << QStringList{u"Palavras de isco"_s, u"Lista oficial"_s} << QStringList{};
+        QTest::newRow("várias palavras de isco, pela ordem da lista")
+            << u"wallet-verify-airdrop.net"_s << Idades{} << u"wallet-verify-airdrop.net"_s << u"Cuidado: há sinais suspeitos"_s << Nivel::atencao
+            << QStringList{u"Palavras de isco"_s, u"Lista oficial"_s}
+            << QStringList{u"O endereço contém \"airdrop\", \"verify\", \"wallet\", muito usado em burlas (falsos logins, airdrops, \"verificar carteira\")."_s,
+                           u"wallet-verify-airdrop.net"_s + naoListado};
+        QTest::newRow("encurtador") << u"bit.ly/3xYz"_s << Idades{} << u"bit.ly"_s << u"Cuidado: há sinais suspeitos"_s << Nivel::atencao
+                                    << QStringList{u"Link encurtado"_s, u"Lista oficial"_s}
+                                    << QStringList{u"bit.ly esconde o destino verdadeiro. Não abras links encurtados recebidos por mensagem para sites de cripto."_s,
+                                                   u"bit.ly"_s + naoListado};
+        QTest::newRow("letras disfarçadas") << u"https://bіnance.com"_s << Idades{} << u"xn--bnance-pvf.com"_s << u"Sinais fortes de burla"_s
+                                            << Nivel::perigo << QStringList{u"Letras disfarçadas"_s, u"Lista oficial"_s}
+                                            << QStringList{u"O endereço usa caracteres de outros alfabetos que parecem letras normais (ex.: \"\u0430\" "
+                                                           u"cirílico em vez de \"a\")."_s,
+                                                           u"xn--bnance-pvf.com"_s + naoListado};
+        QTest::newRow("endereço IP") << u"http://192.168.1.1/login"_s << Idades{} << u"192.168.1.1"_s << u"Cuidado: há sinais suspeitos"_s
+                                     << Nivel::atencao << QStringList{u"Endereço IP"_s, u"Ligação"_s, u"Lista oficial"_s}
+                                     << QStringList{u"O link aponta para um número IP em vez de um nome — sites legítimos não fazem isso."_s,
+                                                    u"O link usa http:// sem cifra."_s, u"192.168.1.1"_s + naoListado};
+        QTest::newRow("sem site") << u"liga-me amanhã"_s << Idades{} << QString() << u"Não é um site conhecido"_s << Nivel::desconhecido
+                                  << QStringList{u"Link"_s} << QStringList{u"Não encontrei um endereço de site no texto."_s};
+        QTest::newRow("registado há 29 dias")
+            << u"exemplo-novo.com"_s << Idades{{u"exemplo-novo.com"_s, 29}} << u"exemplo-novo.com"_s << u"Sinais fortes de burla"_s << Nivel::perigo
+            << QStringList{u"Idade do domínio"_s, u"Lista oficial"_s}
+            << QStringList{u"Registado há só 29 dias — os sites falsos costumam ser novos."_s, u"exemplo-novo.com"_s + naoListado};
+        QTest::newRow("registado ontem") << u"exemplo-novo.com"_s << Idades{{u"exemplo-novo.com"_s, 1}} << u"exemplo-novo.com"_s
+                                         << u"Sinais fortes de burla"_s << Nivel::perigo << QStringList{u"Idade do domínio"_s, u"Lista oficial"_s}
+                                         << QStringList{u"Registado há só 1 dia — os sites falsos costumam ser novos."_s, u"exemplo-novo.com"_s + naoListado};
+        QTest::newRow("registado há 30 dias") << u"loja.com.pt/x"_s << Idades{{u"loja.com.pt"_s, 30}} << u"loja.com.pt"_s
+                                              << u"Cuidado: há sinais suspeitos"_s << Nivel::atencao << QStringList{u"Idade do domínio"_s, u"Lista oficial"_s}
+                                              << QStringList{u"Registado há 30 dias."_s, u"loja.com.pt"_s + naoListado};
+        QTest::newRow("registado há 180 dias: desconhecido, nunca verde")
+            << u"loja.com.pt"_s << Idades{{u"loja.com.pt"_s, 180}} << u"loja.com.pt"_s << u"Não é um site conhecido"_s << Nivel::desconhecido
+            << QStringList{u"Idade do domínio"_s, u"Lista oficial"_s} << QStringList{u"Registado há 180 dias."_s, u"loja.com.pt"_s + naoListado};
+        QTest::newRow("a data de outro site não conta") << u"exemplo-novo.com"_s << Idades{{u"loja.com.pt"_s, 3}} << u"exemplo-novo.com"_s
+                                                        << u"Não é um site conhecido"_s << Nivel::desconhecido << QStringList{u"Lista oficial"_s}
+                                                        << QStringList{};
+        QTest::newRow("oficial e imitação na mesma mensagem")
+            << u"Conta binance.com bloqueada, verifica em binance-verify.xyz"_s << Idades{} << u"binance-verify.xyz"_s
+            << u"Provável site FALSO a imitar Binance"_s << Nivel::perigo << QStringList{u"Imitação de Binance"_s, u"Palavras de isco"_s} << QStringList{};
+        QTest::newRow("oficial e desconhecido") << u"kraken.com ou loja.com.pt"_s << Idades{} << u"loja.com.pt"_s << u"Não é um site conhecido"_s
+                                                << Nivel::desconhecido << QStringList{u"Lista oficial"_s} << QStringList{};
+        QTest::newRow("dois oficiais: o primeiro") << u"kraken.com, binance.com"_s << Idades{} << u"kraken.com"_s << u"Site oficial de Kraken"_s
+                                                   << Nivel::ok << QStringList{u"Site oficial"_s} << QStringList{};
+        QTest::newRow("o pior dos desconhecidos, o primeiro entre iguais")
+            << u"loja.com.pt, bit.ly/a e t.co/b"_s << Idades{} << u"bit.ly"_s << u"Cuidado: há sinais suspeitos"_s << Nivel::atencao
+            << QStringList{u"Link encurtado"_s, u"Lista oficial"_s} << QStringList{};
+    }
+
+    void analisar()
+    {
+        QFETCH(QString, texto);
+        QFETCH(Idades, idades);
+        QFETCH(QString, host);
+        QFETCH(QString, manchete);
+        QFETCH(Nivel, nivel);
+        QFETCH(QStringList, titulos);
+        QFETCH(QStringList, detalhes);
+        const ResultadoPhish r = ::analisar(texto, lista(), registadosHa(idades));
+        QCOMPARE(r.host, host);
+        QCOMPARE(::titulos(r), titulos);
+        QCOMPARE(manchetePhish(r), manchete);
+        QCOMPARE(nivelPhish(r), nivel);
+        for (qsizetype i = 0; i < detalhes.size(); ++i)
+            QCOMPARE(r.verificacoes[i].detalhe, detalhes[i]);
+    }
+
+    void soOsSitesNaoOficiaisSeDatam()
+    {
+        QCOMPARE(hostsPorDatar(u"kraken.com, loja.com.pt e accounts.binance.com, 10.0.0.1, bit.ly/x"_s, lista()), (QStringList{u"loja.com.pt"_s, u"bit.ly"_s}));
+        QCOMPARE(hostsPorDatar(u"a.pt b.pt c.pt d.pt e.pt f.pt"_s, lista()).size(), 5);
+    }
+
+    void listaMalFormada_data()
+    {
+        QTest::addColumn<QString>("texto");
+
+        QTest::newRow("não é JSON") << u"<html>"_s;
+        QTest::newRow("lista em vez de objeto") << u"[]"_s;
+        QTest::newRow("sem palavras de isco") << uR"({"marcas":[],"encurtadores":[]})"_s;
+        QTest::newRow("marca sem tipo") << uR"({"marcas":[{"marca":"X","dominios":["x.com"]}],"encurtadores":[],"palavras_isco":[]})"_s;
+        QTest::newRow("domínio que não é texto") << uR"({"marcas":[{"marca":"X","tipo":"t","dominios":[1]}],"encurtadores":[],"palavras_isco":[]})"_s;
+        QTest::newRow("encurtadores num texto") << uR"({"marcas":[],"encurtadores":"bit.ly","palavras_isco":[]})"_s;
+    }
+
+    void listaMalFormada()
+    {
+        QFETCH(QString, texto);
+        QVERIFY_THROWS_EXCEPTION(ErroListaOficial, ListaOficial::ler(texto));
+    }
+
+    void listaLidaPelaOrdem()
+    {
+        const ListaOficial l = lista();
+        QCOMPARE(l.marcas.size(), 6);
+        QCOMPARE(l.marcas.first(), (Marca{u"Binance"_s, u"corretora"_s, {u"binance.com"_s, u"binance.us"_s}}));
+        QCOMPARE(l.encurtadores, (QSet<QString>{u"bit.ly"_s, u"t.co"_s}));
+        QCOMPARE(l.palavrasIsco.first(), u"airdrop"_s);
+    }
+
+    // The list the app ships must read, and every official domain in it must be judged official.
+    void listaDaAppReconheceOsSeusDominios()
+    {
+        QFile f(u":/assets/data/dominios.json"_s);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const ListaOficial l = ListaOficial::ler(QString::fromUtf8(f.readAll()));
+        QVERIFY(l.marcas.size() >= 40);
+        for (const Marca &m : l.marcas)
+            for (const QString &d : m.dominios) {
+                const ResultadoPhish r = ::analisar(u"https://"_s + d, l);
+                QVERIFY2(r.oficial == m, qPrintable(d));
+            }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPhishing)
+#include "tst_phishing.moc"
