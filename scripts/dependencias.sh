@@ -18,6 +18,7 @@ pacotes=(
   libgtest-dev libbenchmark-dev libsimdjson-dev
   poppler-utils  # the inheritance PDF tests read the pages back as text
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth libxcb1-dev
+  dpkg-dev desktop-file-utils appstream lintian  # the Debian package: its dependencies, and its three checks
   clang libclang-rt-14-dev  # the libFuzzer targets (scripts/fuzz.sh)
 )
 
