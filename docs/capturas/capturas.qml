@@ -35,6 +35,8 @@ CasoEcra {
     }
 
     function guardar(janela, nome) {
+        // Off every control: the pointer would otherwise hover whatever sits in the middle of the screen.
+        mouseMove(janela.contentItem, 1, janela.height - 1);
         waitForRendering(janela.contentItem, 5000);
         wait(300);
         grabImage(janela.contentItem).save(Cenario.variavel("QUELVARA_CAPTURAS") + "/" + nome + ".png");
