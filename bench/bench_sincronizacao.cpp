@@ -89,14 +89,14 @@ void prepararConta(Teste::ContaBinanceFalsa &conta)
     conta.responderCom("GET", u"/api/v3/myTrades"_s, paginaDeTrades);
     conta.responderCom("GET", u"/sapi/v1/convert/tradeFlow"_s, [primeira = true](const Teste::PedidoRecebido &) mutable {
         Json lista = Json::array();
-        for (int i = 0; std::exchange(primeira, false) && i < 200; ++i)
+        for (int i = 0, n = std::exchange(primeira, false) ? 200 : 0; i < n; ++i)
             lista.push_back({ { "orderId", 940708407462087195 + i }, { "orderStatus", "SUCCESS" }, { "fromAsset", "EUR" }, { "fromAmount", "50" },
                               { "toAsset", "BTC" }, { "toAmount", "0.001" }, { "createTime", 1'600'000'000'000 + i } });
         return json({ { "list", lista } });
     });
     conta.responderCom("GET", u"/sapi/v1/fiat/payments"_s, [primeira = true](const Teste::PedidoRecebido &) mutable {
         Json dados = Json::array();
-        for (int i = 0; std::exchange(primeira, false) && i < 50; ++i)
+        for (int i = 0, n = std::exchange(primeira, false) ? 50 : 0; i < n; ++i)
             dados.push_back({ { "orderNo", "n" + std::to_string(i) }, { "sourceAmount", "100" }, { "fiatCurrency", "EUR" }, { "obtainAmount", "0.002" },
                               { "cryptoCurrency", "BTC" }, { "totalFee", "2" }, { "status", "Completed" }, { "createTime", 1'600'000'000'000 + i } });
         return json({ { "data", dados } });
@@ -148,7 +148,8 @@ void sincronizarConta(benchmark::State &estado)
         Frames::aquecer(100);
         plataforma().rede = nullptr;
         if (!fim || fim->novas != 5 * tradesPorPar + 250) {
-            estado.SkipWithError("a sincronização não trouxe o histórico todo");
+            const QByteArray motivo = u"a sincronização trouxe %1 de %2 transações"_s.arg(fim ? fim->novas : 0).arg(fim ? fim->encontradas : 0).toUtf8();
+            estado.SkipWithError(motivo.constData());
             return;
         }
         // The fake's answers are the only latency: the requests run one after another.
