@@ -97,7 +97,7 @@ void prepararConta(Teste::ContaBinanceFalsa &conta)
     conta.responderCom("GET", u"/sapi/v1/fiat/payments"_s, [primeira = true](const Teste::PedidoRecebido &) mutable {
         Json dados = Json::array();
         for (int i = 0, n = std::exchange(primeira, false) ? 50 : 0; i < n; ++i)
-            dados.push_back({ { "orderNo", "n" + std::to_string(i) }, { "sourceAmount", "100" }, { "fiatCurrency", "EUR" }, { "obtainAmount", "0.002" },
+            dados.push_back({ { "orderNo", std::to_string(70000 + i) }, { "sourceAmount", "100" }, { "fiatCurrency", "EUR" }, { "obtainAmount", "0.002" },
                               { "cryptoCurrency", "BTC" }, { "totalFee", "2" }, { "status", "Completed" }, { "createTime", 1'600'000'000'000 + i } });
         return json({ { "data", dados } });
     });
