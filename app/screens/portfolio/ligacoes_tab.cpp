@@ -124,7 +124,14 @@ QString EstadoLigacoes::ultimoDia()
 
 void EstadoLigacoes::atualizar()
 {
-    m_origens = ctrl() ? origensComPais(ctrl()->estado()) : QList<LinhaOrigem> {};
+    // Price refreshes leave the transactions as they were: a long history is not gone through again for them.
+    static const EstadoPortfolio vazio;
+    const EstadoPortfolio &estado = ctrl() ? ctrl()->estado() : vazio;
+    if (!estado.transacoes.isSharedWith(m_transacoesMostradas) || estado.paisPorOrigem != m_paisesMostrados || estado.transacoes.isEmpty()) {
+        m_origens = origensComPais(estado);
+        m_transacoesMostradas = estado.transacoes;
+        m_paisesMostrados = estado.paisPorOrigem;
+    }
     Q_EMIT alterado();
     lerLigacao();
 }

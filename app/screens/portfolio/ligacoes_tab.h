@@ -3,6 +3,7 @@
 #include "screens/portfolio/estado_portfolio.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -103,4 +104,7 @@ private:
     QString m_erro;
     Instante m_desde;
     QList<LinhaOrigem> m_origens;
+    /** What the origins were last drawn from. */
+    QList<Transacao> m_transacoesMostradas;
+    QMap<QString, QString> m_paisesMostrados;
 };
