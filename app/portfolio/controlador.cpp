@@ -47,6 +47,7 @@ EstadoPortfolio instantanea(const Repositorio &repo)
     e.transacoes = repo.transacoes;
     e.trocaHerdaData = repo.trocaHerdaData;
     e.paisPorOrigem = repo.paisPorOrigem;
+    e.ultimaSyncBinance = repo.ultimaSyncBinance;
     e.resultado = calcularFifo(e.transacoes, e.trocaHerdaData);
     e.recentes.resize(e.transacoes.size());
     std::iota(e.recentes.begin(), e.recentes.end(), qsizetype { 0 });
@@ -237,6 +238,25 @@ QCoro::Task<> PortfolioCtrl::definirHerdaData(bool herda)
 {
     Operacao operacao = [herda](Repositorio &repo) {
         repo.trocaHerdaData = herda;
+        repo.guardar();
+        return 0;
+    };
+    co_await executar(std::move(operacao));
+}
+
+QCoro::Task<> PortfolioCtrl::apagarImportadas()
+{
+    Operacao operacao = [](Repositorio &repo) {
+        repo.apagarOrigem();
+        return 0;
+    };
+    co_await executar(std::move(operacao));
+}
+
+QCoro::Task<> PortfolioCtrl::marcarSincronizacao(Instante momento)
+{
+    Operacao operacao = [momento](Repositorio &repo) {
+        repo.ultimaSyncBinance = momento;
         repo.guardar();
         return 0;
     };

@@ -27,6 +27,7 @@ struct EstadoPortfolio {
     QList<qsizetype> recentes;
     bool trocaHerdaData = false;
     QMap<QString, QString> paisPorOrigem;
+    std::optional<Instante> ultimaSyncBinance;
     ResultadoFifo resultado;
 };
 
@@ -65,6 +66,8 @@ public:
     [[nodiscard]] PrecosEur precosEur() const { return m_precosEur; }
     /** The stored transaction with this id, as last read. */
     [[nodiscard]] std::optional<Transacao> transacao(const QString &id) const;
+    /** The store, for the exchange keys it keeps in the secure store; its document belongs to the worker thread. */
+    [[nodiscard]] const Repositorio &repo() { return repositorio(); }
 
     /** Loads the store, computes the FIFO result, becomes ready and then fetches prices. A failed load is kept in `erroCarga`. */
     [[nodiscard]] QCoro::Task<> iniciar();
@@ -82,6 +85,10 @@ public:
     /** The country of a whole source: remembered for it and set on each of its transactions (`origem` compared exactly). */
     [[nodiscard]] QCoro::Task<> definirPais(QString origem, QString pais);
     [[nodiscard]] QCoro::Task<> definirHerdaData(bool herda);
+    /** Removes the transactions the exchange sync brought; those typed or imported with its name stay. */
+    [[nodiscard]] QCoro::Task<> apagarImportadas();
+    /** Remembers when the exchange sync last succeeded. */
+    [[nodiscard]] QCoro::Task<> marcarSincronizacao(Instante momento);
 
     /** For QML: iniciar() without waiting. */
     Q_INVOKABLE void abrir();

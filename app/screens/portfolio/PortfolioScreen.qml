@@ -116,7 +116,10 @@ Ecra {
                     ctrl: controlador
                     barra: mensagens
                 }
-                LigacoesTab {}
+                LigacoesTab {
+                    ctrl: controlador
+                    barra: mensagens
+                }
             }
         }
     }

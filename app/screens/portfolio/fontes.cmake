@@ -8,6 +8,8 @@ target_sources(app PRIVATE
     screens/portfolio/irs_tab.h screens/portfolio/irs_tab.cpp
     screens/portfolio/modelo_operacoes.h screens/portfolio/modelo_operacoes.cpp
     screens/portfolio/form_tx.h screens/portfolio/form_tx.cpp
+    screens/portfolio/ligacoes_tab.h screens/portfolio/ligacoes_tab.cpp
+    screens/portfolio/sincronizacao.h screens/portfolio/sincronizacao.cpp
 )
 qt_target_qml_sources(app QML_FILES
     screens/portfolio/PortfolioScreen.qml
@@ -15,6 +17,8 @@ qt_target_qml_sources(app QML_FILES
     screens/portfolio/TransacoesTab.qml
     screens/portfolio/IrsTab.qml
     screens/portfolio/LigacoesTab.qml
+    screens/portfolio/DialogoDesligar.qml
+    screens/portfolio/DialogoPais.qml
     screens/portfolio/FormTx.qml
     screens/portfolio/BotaoTexto.qml
 )

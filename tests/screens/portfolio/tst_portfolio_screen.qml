@@ -132,6 +132,45 @@ CasoEcra {
         verify(CenarioPortfolio.lerFicheiro("irs.csv").startsWith("\uFEFFanexo_quadro;ativo;"));
     }
 
+    function test_ligacoes() {
+        const [p, e] = abrir(caso.loja);
+        const separador = irPara(e, 3);
+        compare(findChild(separador, "chip").text, "Não ligada");
+        verify(findChild(separador, "comoLigar").visible);
+        compare(findChild(separador, "desde").text, "Importar desde 01/01/2020");
+        compare(findChild(separador, "sincronizar").text, "Ligar e importar");
+        verify(!findChild(separador, "desligar").visible);
+        compare(findChild(findChild(separador, "chaveSecreta"), "campo").echoMode, TextInput.Password);
+
+        // Nothing to connect with: said in the error card, nothing asked.
+        escrever(findChild(separador, "chaveApi"), "abc");
+        clicar(findChild(separador, "sincronizar"));
+        compararCartao(findChild(separador, "erro"), {titulo: "Erro", linhas: [], avisos: ["Cola a API Key e a Secret Key."]});
+        verify(!findChild(separador, "estado").visible);
+
+        // The origins, sorted, each with its country or the way to set it.
+        const origens = todos(separador, "origem");
+        compare(JSON.stringify(origens.map(o => [findChild(o, "titulo").text, findChild(o, "pais").text])), JSON.stringify([["Binance", "definir"], ["Kraken", "definir"], ["Manual", "definir"]]));
+        const dialogo = findChild(e, "dialogoPais");
+        for (const [texto, guardado] of [["p", "definir"], ["pt", "PT"]]) {
+            // From the keyboard: the list sits below the window's fold.
+            todos(separador, "origem")[0].forceActiveFocus();
+            keyClick(Qt.Key_Return);
+            tryVerify(() => dialogo.opened);
+            compare(dialogo.title, "País da contraparte · Binance");
+            const codigo = findChild(dialogo, "codigo");
+            tryVerify(() => codigo.activeFocus);
+            codigo.selectAll();
+            keyClick(Qt.Key_Backspace);
+            for (const letra of texto)
+                keyClick(letra);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => !dialogo.visible);
+            tryVerify(() => findChild(todos(separador, "origem")[0], "pais").text === guardado);
+        }
+        verify(CenarioPortfolio.lerLoja().includes('"paisPorOrigem":{"Binance":"PT"}'));
+    }
+
     function test_sem_transacoes() {
         const [p, e] = abrir("");
         verify(findChild(e, "vazia").visible);
