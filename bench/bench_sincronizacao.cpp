@@ -55,7 +55,7 @@ private:
 
 Teste::RespostaFalsa json(const Json &j)
 {
-    return Teste::RespostaFalsa(QByteArray::fromStdString(j.dump())).comAtraso(atraso);
+    return Teste::RespostaFalsa::deJson(j).comAtraso(atraso);
 }
 
 qint64 numero(const Teste::PedidoRecebido &p, const QString &nome)

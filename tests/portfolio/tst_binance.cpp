@@ -16,11 +16,6 @@ namespace
 const QString chave = u"chave-de-teste"_s;
 const QString segredo = u"segredo-de-teste-nunca-mostrado"_s;
 
-Teste::RespostaFalsa json(const Json &j)
-{
-    return Teste::RespostaFalsa(QByteArray::fromStdString(j.dump()));
-}
-
 Json restricoes(std::initializer_list<const char *> ligadas)
 {
     Json r{{"ipRestrict", false}, {"enableReading", false}};
@@ -68,7 +63,7 @@ private Q_SLOTS:
 
     void pedidoAssinadoEAceite()
     {
-        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, json(restricoes({"enableReading"})));
+        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, Teste::RespostaFalsa::deJson(restricoes({"enableReading"})));
         Teste::esperar(leitor().verificarSoLeitura());
         QCOMPARE(m_conta->assinados().size(), 1);
         const Teste::PedidoRecebido pedido = m_conta->assinados().first();
@@ -101,7 +96,7 @@ private Q_SLOTS:
     {
         QFETCH(Json, resposta);
         QFETCH(QString, mensagem);
-        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, json(resposta));
+        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, Teste::RespostaFalsa::deJson(resposta));
         const Teste::Falha falha = Teste::falhaDe(leitor().verificarSoLeitura());
         QCOMPARE(falha.mensagem, mensagem);
         if (!mensagem.isEmpty())
@@ -110,14 +105,14 @@ private Q_SLOTS:
 
     void sincronizaTudoPelaOrdem()
     {
-        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, json(restricoes({"enableReading"})));
+        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, Teste::RespostaFalsa::deJson(restricoes({"enableReading"})));
         m_conta->responder("GET", u"/api/v3/account"_s,
-                           json({{"balances",
+                           Teste::RespostaFalsa::deJson({{"balances",
                                   Json::array({Json{{"asset", "LDBTC"}, {"free", "1"}, {"locked", "0"}},
                                                Json{{"asset", "BTC"}, {"free", "0.00000000"}, {"locked", "0.5"}},
                                                Json{{"asset", "ETH"}, {"free", "0"}, {"locked", "0"}}})}}));
         m_conta->responder("GET", u"/api/v3/exchangeInfo"_s,
-                           json({{"symbols", Json::array({Json{{"symbol", "BTCEUR"}, {"baseAsset", "BTC"}, {"quoteAsset", "EUR"}, {"status", "BREAK"}},
+                           Teste::RespostaFalsa::deJson({{"symbols", Json::array({Json{{"symbol", "BTCEUR"}, {"baseAsset", "BTC"}, {"quoteAsset", "EUR"}, {"status", "BREAK"}},
                                                           Json{{"symbol", "LDBTCEUR"}, {"baseAsset", "LDBTC"}, {"quoteAsset", "XYZ"}, {"status", "TRADING"}},
                                                           Json{{"symbol", "LDOEUR"}, {"baseAsset", "LDO"}, {"quoteAsset", "EUR"}, {"status", "TRADING"}},
                                                           Json{{"symbol", "ETHEUR"}, {"baseAsset", "ETH"}, {"quoteAsset", "EUR"}, {"status", "TRADING"}}})}}));
@@ -134,10 +129,10 @@ private Q_SLOTS:
                 pagina.push_back({{"symbol", btc ? "BTCEUR" : "LDOEUR"}, {"id", 5'000 + desdeId + i}, {"qty", "0.001"}, {"quoteQty", "40"},
                                   {"commission", "0"}, {"commissionAsset", "EUR"}, {"time", tempo}, {"isBuyer", true}});
             }
-            return json(pagina);
+            return Teste::RespostaFalsa::deJson(pagina);
         });
-        m_conta->responder("GET", u"/sapi/v1/convert/tradeFlow"_s, json({{"list", Json::array()}}));
-        m_conta->responder("GET", u"/sapi/v1/fiat/payments"_s, json(Json::object()));
+        m_conta->responder("GET", u"/sapi/v1/convert/tradeFlow"_s, Teste::RespostaFalsa::deJson({{"list", Json::array()}}));
+        m_conta->responder("GET", u"/sapi/v1/fiat/payments"_s, Teste::RespostaFalsa::deJson(Json::object()));
 
         QStringList progresso;
         const ResultadoSync r = Teste::esperar(leitor().sincronizar({u"LDO"_s}, desde, ids(), u"MT"_s, semPrecos(),
@@ -181,7 +176,7 @@ private Q_SLOTS:
 
     void primeiroErroTerminaASync()
     {
-        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, json(restricoes({"enableReading"})));
+        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, Teste::RespostaFalsa::deJson(restricoes({"enableReading"})));
         m_conta->responder("GET", u"/api/v3/account"_s, Teste::RespostaFalsa(R"({"code":0,"msg":"restricted"})", 451));
         const Teste::Falha falha = Teste::falhaDe(leitor().sincronizar({}, Instante::agora() - 24h, ids(), {}, semPrecos(), [](QString) {}));
         QCOMPARE(falha.mensagem, u"A API da Binance não está disponível nesta região."_s);
@@ -190,14 +185,14 @@ private Q_SLOTS:
 
     void tradeSemPrecoAvisa()
     {
-        m_conta->responder("GET", u"/sapi/v1/convert/tradeFlow"_s, json(Json::object()));
-        m_conta->responder("GET", u"/sapi/v1/fiat/payments"_s, json(Json::object()));
-        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, json(restricoes({"enableReading"})));
-        m_conta->responder("GET", u"/api/v3/account"_s, json({{"balances", Json::array({Json{{"asset", "XYZ"}, {"free", "3"}, {"locked", "0"}}})}}));
+        m_conta->responder("GET", u"/sapi/v1/convert/tradeFlow"_s, Teste::RespostaFalsa::deJson(Json::object()));
+        m_conta->responder("GET", u"/sapi/v1/fiat/payments"_s, Teste::RespostaFalsa::deJson(Json::object()));
+        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, Teste::RespostaFalsa::deJson(restricoes({"enableReading"})));
+        m_conta->responder("GET", u"/api/v3/account"_s, Teste::RespostaFalsa::deJson({{"balances", Json::array({Json{{"asset", "XYZ"}, {"free", "3"}, {"locked", "0"}}})}}));
         m_conta->responder("GET", u"/api/v3/exchangeInfo"_s,
-                           json({{"symbols", Json::array({Json{{"symbol", "XYZBNB"}, {"baseAsset", "XYZ"}, {"quoteAsset", "BNB"}, {"status", "TRADING"}}})}}));
+                           Teste::RespostaFalsa::deJson({{"symbols", Json::array({Json{{"symbol", "XYZBNB"}, {"baseAsset", "XYZ"}, {"quoteAsset", "BNB"}, {"status", "TRADING"}}})}}));
         m_conta->responder("GET", u"/api/v3/myTrades"_s,
-                           json(Json::array({Json{{"symbol", "XYZBNB"}, {"id", 9007199254740993}, {"qty", "3"}, {"quoteQty", "0.1"},
+                           Teste::RespostaFalsa::deJson(Json::array({Json{{"symbol", "XYZBNB"}, {"id", 9007199254740993}, {"qty", "3"}, {"quoteQty", "0.1"},
                                                   {"commission", "0"}, {"commissionAsset", "BNB"}, {"time", 1'700'000'000'000}, {"isBuyer", true}}})));
         const ResultadoSync r = Teste::esperar(leitor().sincronizar({}, Instante::agora(), ids(), {}, semPrecos(), [](QString) {}));
         QVERIFY(r.transacoes.isEmpty());

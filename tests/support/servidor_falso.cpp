@@ -66,6 +66,11 @@ RespostaFalsa::RespostaFalsa(QByteArray corpo, int estado)
 {
 }
 
+RespostaFalsa RespostaFalsa::deJson(const nlohmann::ordered_json &valor)
+{
+    return RespostaFalsa(QByteArray::fromStdString(valor.dump()));
+}
+
 RespostaFalsa RespostaFalsa::redirecionar(QByteArray destino, int estado)
 {
     return RespostaFalsa({}, estado).comTipo({}).comCabecalho("Location", std::move(destino));

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -21,6 +23,8 @@ using Pares = QList<std::pair<QByteArray, QByteArray>>;
 /** What the fake service answers to one route: RespostaFalsa("{}").comEstado(500).comAtraso(2s). */
 struct RespostaFalsa {
     explicit RespostaFalsa(QByteArray corpo = {}, int estado = 200);
+    /// A JSON answer, written compactly.
+    [[nodiscard]] static RespostaFalsa deJson(const nlohmann::ordered_json &valor);
     /// A redirect (302 by default) to a path of the same server or a full address.
     [[nodiscard]] static RespostaFalsa redirecionar(QByteArray destino, int estado = 302);
 

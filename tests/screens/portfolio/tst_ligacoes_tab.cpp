@@ -24,11 +24,6 @@ const QString segredo = u"SeGrEdO-que-nunca-sai-do-cofre-9f8e7d"_s;
 /// When the account's records happened (November 2023), in ms.
 constexpr qint64 momento = 1'700'000'000'000;
 
-Teste::RespostaFalsa json(const Json &j)
-{
-    return Teste::RespostaFalsa(QByteArray::fromStdString(j.dump()));
-}
-
 Json par(const char *simbolo, const char *base)
 {
     return { { "symbol", simbolo }, { "baseAsset", base }, { "quoteAsset", "EUR" }, { "status", "TRADING" } };
@@ -102,16 +97,16 @@ class TstLigacoesTab : public QObject
 
     void responderConta(const Json &restricoes)
     {
-        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, json(restricoes));
+        m_conta->responder("GET", u"/sapi/v1/account/apiRestrictions"_s, Teste::RespostaFalsa::deJson(restricoes));
     }
 
     /// An account that holds BTC and answers two trades of every pair but XRPEUR (one), two conversions and a card purchase.
     void contaComHistorico()
     {
         responderConta({ { "enableReading", true }, { "enableWithdrawals", false } });
-        m_conta->responder("GET", u"/api/v3/account"_s, json({ { "balances", Json::array({ { { "asset", "BTC" }, { "free", "0.1" }, { "locked", "0" } } }) } }));
+        m_conta->responder("GET", u"/api/v3/account"_s, Teste::RespostaFalsa::deJson({ { "balances", Json::array({ { { "asset", "BTC" }, { "free", "0.1" }, { "locked", "0" } } }) } }));
         m_conta->responder("GET", u"/api/v3/exchangeInfo"_s,
-                           json({ { "symbols",
+                           Teste::RespostaFalsa::deJson({ { "symbols",
                                     Json::array({ par("BTCEUR", "BTC"), par("ETHEUR", "ETH"), par("SOLEUR", "SOL"), par("DOGEEUR", "DOGE"), par("ADAEUR", "ADA"),
                                                   par("XRPEUR", "XRP") }) } }));
         m_conta->responderCom("GET", u"/api/v3/myTrades"_s, [](const Teste::PedidoRecebido &p) {
@@ -121,7 +116,7 @@ class TstLigacoesTab : public QObject
             for (int i = 0; i < trades; ++i)
                 pagina.push_back({ { "symbol", simbolo.toStdString() }, { "id", 100 + i }, { "qty", "0.5" }, { "quoteQty", "20" }, { "commission", "0" },
                                    { "commissionAsset", "EUR" }, { "time", momento + i }, { "isBuyer", true } });
-            return json(pagina);
+            return Teste::RespostaFalsa::deJson(pagina);
         });
         // The window that holds their moment answers the conversions, and the card purchase; the others are empty.
         const auto contem = [](const Teste::PedidoRecebido &p, const QString &inicio) {
@@ -135,7 +130,7 @@ class TstLigacoesTab : public QObject
                     lista.push_back({ { "orderId", Json::parse(ordem) }, { "orderStatus", "SUCCESS" }, { "fromAsset", "EUR" }, { "fromAmount", "50" },
                                       { "toAsset", "BTC" }, { "toAmount", "0.001" }, { "createTime", momento } });
             }
-            return json({ { "list", lista } });
+            return Teste::RespostaFalsa::deJson({ { "list", lista } });
         });
         m_conta->responderCom("GET", u"/sapi/v1/fiat/payments"_s, [contem](const Teste::PedidoRecebido &p) {
             Json dados = Json::array();
@@ -143,7 +138,7 @@ class TstLigacoesTab : public QObject
                 dados.push_back({ { "orderNo", "353fca443f06466db0c4dc89f94f027a" }, { "sourceAmount", "100" }, { "fiatCurrency", "EUR" },
                                   { "obtainAmount", "0.002" }, { "cryptoCurrency", "BTC" }, { "totalFee", "2" }, { "status", "Completed" },
                                   { "createTime", momento } });
-            return json({ { "data", dados } });
+            return Teste::RespostaFalsa::deJson({ { "data", dados } });
         });
     }
 
