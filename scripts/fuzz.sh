@@ -12,7 +12,8 @@ cd "$raiz"
 segundos="${1:-60}"
 shift || true
 alvos=("$@")
-[ ${#alvos[@]} -gt 0 ] || alvos=(fuzz_ler_num fuzz_ler_data fuzz_instante_iso fuzz_csv fuzz_portfolio fuzz_precos)
+# Every target is a fuzz/fuzz_*.cpp, as fuzz/CMakeLists.txt lists them.
+[ ${#alvos[@]} -gt 0 ] || mapfile -t alvos < <(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 
 cmake --preset fuzz >/dev/null
 cmake --build build/fuzz -j "${QUELVARA_TAREFAS:-$(nproc)}" --target "${alvos[@]}"

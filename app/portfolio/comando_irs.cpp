@@ -102,7 +102,7 @@ std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ost
 /** The FIFO result of the file; its transactions are let go before the answer is written, which they take no part in. */
 ResultadoFifo calcularDoFicheiro(const Pedido &pedido, std::ostream &erros)
 {
-    const auto [transacoes, herdaData] = lerTransacoes(pedido.ficheiro, erros);
+    const auto [transacoes, herdaData] = lerComMemoria(pedido.ficheiro, [&] { return lerTransacoes(pedido.ficheiro, erros); });
     return calcularFifo(transacoes, pedido.herdaData || herdaData);
 }
 
@@ -217,7 +217,7 @@ int executarComandoIrs(const QStringList &argumentos, std::ostream &saida, std::
             saida << uso;
             return 0;
         }
-        const ResultadoFifo resultado = lerComMemoria(pedido.ficheiro, [&] { return calcularDoFicheiro(pedido, erros); });
+        const ResultadoFifo resultado = calcularDoFicheiro(pedido, erros);
         if (pedido.csv)
             saida << utf8(relatorioCsv(resultado.ano(*pedido.ano)));
         else

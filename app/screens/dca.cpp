@@ -42,11 +42,6 @@ constexpr qint64 diaJulianoEpoca = 2440588;
     return u"%1 (%2)"_s.arg(eur(valor - investido), pct(retorno, 1));
 }
 
-[[nodiscard]] QString quantidade(double q)
-{
-    return fmt(q, casas(q));
-}
-
 [[nodiscard]] QList<QPointF> linha(const std::vector<PontoEvolucao> &evolucao, double PontoEvolucao::*campo, double maximo)
 {
     QList<QPointF> pontos;

@@ -195,9 +195,14 @@ QString pct(double x, int dec)
     return fmt(x * 100, dec) + u" %"_s;
 }
 
+QString quantidade(double x)
+{
+    return fmt(x, casas(x));
+}
+
 QString precoUnitario(double x)
 {
-    return fmt(x, casas(x)) + u" €"_s;
+    return quantidade(x) + u" €"_s;
 }
 
 QString contagem(qint64 n, QStringView singular, QStringView plural)

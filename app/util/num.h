@@ -16,6 +16,8 @@
 [[nodiscard]] QString pct(double x, int dec = 2);
 /** How many decimals a quantity or a price of magnitude `x` deserves. */
 [[nodiscard]] int casas(double x);
+/** A quantity with the decimals its magnitude deserves: 2.5 gives "2,5000". */
+[[nodiscard]] QString quantidade(double x);
 /** A unit price in euros, with the decimals its magnitude deserves: 0.0000012 gives "0,00000120 €". */
 [[nodiscard]] QString precoUnitario(double x);
 /** A count with its noun, singular only for exactly one: "1 compra", "0 compras", "1 234 compras". */

@@ -22,16 +22,6 @@ int Num::casas(double x) const
     return ::casas(x);
 }
 
-QString Num::precoUnitario(double x) const
-{
-    return ::precoUnitario(x);
-}
-
-QString Num::contagem(qint64 n, const QString &singular, const QString &plural) const
-{
-    return ::contagem(n, singular, plural);
-}
-
 QVariant Num::lerNum(const QString &s) const
 {
     const auto v = ::lerNum(s);

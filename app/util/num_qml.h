@@ -18,8 +18,6 @@ public:
     Q_INVOKABLE [[nodiscard]] QString eur(double x) const;
     Q_INVOKABLE [[nodiscard]] QString pct(double x, int dec = 2) const;
     Q_INVOKABLE [[nodiscard]] int casas(double x) const;
-    Q_INVOKABLE [[nodiscard]] QString precoUnitario(double x) const;
-    Q_INVOKABLE [[nodiscard]] QString contagem(qint64 n, const QString &singular, const QString &plural) const;
     /** The number, or undefined when the text is empty or not a number. */
     Q_INVOKABLE [[nodiscard]] QVariant lerNum(const QString &s) const;
     Q_INVOKABLE [[nodiscard]] QString textoFixo(double x, int n) const;

@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-QString quantidade(double q)
-{
-    return fmt(q, casas(q));
-}
-
 Cartao cartaoAtivo(const LotesAtivo &a, const ResultadoFifo &resultado, std::optional<double> preco, Instante agora)
 {
     const double q = resultado.quantidade(a.ativo);

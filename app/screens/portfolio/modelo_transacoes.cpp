@@ -4,14 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-QString quantidade(double q)
-{
-    return fmt(q, casas(q));
-}
-} // namespace
-
 QString tituloTransacao(const Transacao &t)
 {
     if (t.tipo == TipoTx::troca)

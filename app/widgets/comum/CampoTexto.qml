@@ -76,6 +76,8 @@ Column {
                 visible: area.rotuloNaBorda
             }
         }
+
+        MenuTexto {}
     }
 
     Label {
