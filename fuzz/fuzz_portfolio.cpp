@@ -1,8 +1,14 @@
 // portfolio.json as a damaged or hand-edited file may hold it: the reader refuses it with its message or reads
 // it; what it reads writes back to the same document, and no figure of FIFO or of any year is NaN or infinite.
+// Read as a large file is (transactions built on a thread of their own and held compactly), it gives the same
+// refusal or the same FIFO result.
 #include "apoio_fuzz.h"
 #include "portfolio/documento.h"
 #include "portfolio/fifo.h"
+#include "portfolio/leitor_portfolio.h"
+#include "portfolio/transacoes_compactas.h"
+
+#include <variant>
 
 namespace
 {
@@ -28,19 +34,36 @@ void conferirNumeros(const ResultadoFifo &r, const QString &entrada)
     }
 }
 
+/** The refusal, or the FIFO result, of `bytes` read as quelvara-irs reads a large file. */
+std::variant<QString, ResultadoFifo> comoFicheiroGrande(const QByteArray &bytes)
+{
+    TransacoesCompactas transacoes;
+    try {
+        const auto parte = std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        const DocumentoPortfolio documento = lerPortfolioPorPartes(umaSoParte(parte), qint64 { 64 } << 20, transacoes);
+        return calcularFifo(transacoes, documento.trocaHerdaData);
+    } catch (const ErroDados &e) {
+        return e.mensagem();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(dados), static_cast<qsizetype>(tamanho));
     const QString entrada = QString::fromUtf8(bytes);
+    const std::variant<QString, ResultadoFifo> grande = comoFicheiroGrande(bytes);
     DocumentoPortfolio documento;
     try {
         documento = lerPortfolio(bytes);
-    } catch (const ErroDados &) {
+    } catch (const ErroDados &e) {
+        exigir(grande == std::variant<QString, ResultadoFifo>(e.mensagem()), "lido como ficheiro grande, não dá a mesma recusa", entrada);
         return 0;
     }
-    conferirNumeros(calcularFifo(documento.transacoes, documento.trocaHerdaData), entrada);
+    const ResultadoFifo resultado = calcularFifo(documento.transacoes, documento.trocaHerdaData);
+    exigir(grande == std::variant<QString, ResultadoFifo>(resultado), "lido como ficheiro grande, não dá o mesmo resultado", entrada);
+    conferirNumeros(resultado, entrada);
     QByteArray escrito;
     try {
         escrito = escreverPortfolio(documento);

@@ -5,6 +5,7 @@
 #include "portfolio/escritor_json.h"
 #include "portfolio/fifo.h"
 #include "portfolio/leitura_ficheiro.h"
+#include "portfolio/transacoes_compactas.h"
 #include "util/motivo_ficheiro.h"
 
 #include <cerrno>
@@ -81,13 +82,9 @@ std::string utf8(const QString &texto)
     return texto.toStdString();
 }
 
-/** The transactions and the swap-date setting of the file; CSV line errors are told on `erros` and skipped. */
-std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ostream &erros)
+/** The transactions of a CSV file; line errors are told on `erros` and skipped. */
+QList<Transacao> lerCsvDoFicheiro(const QString &caminho, std::ostream &erros)
 {
-    if (!caminho.endsWith(u".csv"_s, Qt::CaseInsensitive)) {
-        DocumentoPortfolio documento = lerPortfolioDoFicheiro(caminho);
-        return { std::move(documento.transacoes), documento.trocaHerdaData };
-    }
     const QByteArray bytes = lerFicheiro(caminho);
     // The identifiers never leave this process, so a counter serves.
     ResultadoCsv csv = lerCsv(QString::fromUtf8(bytes), [n = 0]() mutable { return QString::number(++n); });
@@ -96,13 +93,18 @@ std::pair<QList<Transacao>, bool> lerTransacoes(const QString &caminho, std::ost
         throw ErroDados(csv.erros.first());
     for (const QString &erro : std::as_const(csv.erros))
         erros << utf8(erro) << '\n';
-    return { std::move(csv.transacoes), false };
+    return std::move(csv.transacoes);
 }
 
 /** The FIFO result of the file; its transactions are let go before the answer is written, which they take no part in. */
 ResultadoFifo calcularDoFicheiro(const Pedido &pedido, std::ostream &erros)
 {
-    const auto [transacoes, herdaData] = lerComMemoria(pedido.ficheiro, [&] { return lerTransacoes(pedido.ficheiro, erros); });
+    const QString &caminho = pedido.ficheiro;
+    if (caminho.endsWith(u".csv"_s, Qt::CaseInsensitive))
+        return calcularFifo(lerComMemoria(caminho, [&] { return lerCsvDoFicheiro(caminho, erros); }), pedido.herdaData);
+    // Held compactly: a large portfolio.json is read here only to be computed over.
+    TransacoesCompactas transacoes;
+    const bool herdaData = lerComMemoria(caminho, [&] { return lerPortfolioDoFicheiro(caminho, transacoes).trocaHerdaData; });
     return calcularFifo(transacoes, pedido.herdaData || herdaData);
 }
 

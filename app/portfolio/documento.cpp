@@ -10,20 +10,19 @@ using namespace Qt::StringLiterals;
 
 DocumentoPortfolio lerPortfolio(const QByteArray &json)
 {
-    bool dado = false;
-    return lerPortfolioPorPartes(
-        [&]() {
-            const bool primeira = !dado;
-            dado = true;
-            return primeira ? std::string_view(json.constData(), static_cast<std::size_t>(json.size())) : std::string_view();
-        },
-        json.size());
+    return lerPortfolioPorPartes(umaSoParte(std::string_view(json.constData(), static_cast<std::size_t>(json.size()))), json.size());
 }
 
 DocumentoPortfolio lerPortfolioDoFicheiro(const QString &caminho)
 {
     LeituraPorPartes ficheiro(caminho);
     return lerPortfolioPorPartes([&ficheiro] { return ficheiro.proxima(); }, ficheiro.tamanho());
+}
+
+DocumentoPortfolio lerPortfolioDoFicheiro(const QString &caminho, DestinoTransacoes &destino)
+{
+    LeituraPorPartes ficheiro(caminho);
+    return lerPortfolioPorPartes([&ficheiro] { return ficheiro.proxima(); }, ficheiro.tamanho(), destino);
 }
 
 void exigirFinitos(const QList<Transacao> &transacoes)

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class DestinoTransacoes;
+
 /** The transactions and settings that portfolio.json holds. */
 struct DocumentoPortfolio {
     QList<Transacao> transacoes;
@@ -23,6 +25,8 @@ struct DocumentoPortfolio {
 [[nodiscard]] DocumentoPortfolio lerPortfolio(const QByteArray &json);
 /** The same, read from the file a piece at a time; throws ErroDados also when the file cannot be read. */
 [[nodiscard]] DocumentoPortfolio lerPortfolioDoFicheiro(const QString &caminho);
+/** The same, with the transactions handed to `destino` instead of kept in the document. */
+[[nodiscard]] DocumentoPortfolio lerPortfolioDoFicheiro(const QString &caminho, DestinoTransacoes &destino);
 
 /** Throws ErroDados when a quantity or an amount is not finite: JSON cannot hold it and the next load would fail. */
 void exigirFinitos(const QList<Transacao> &transacoes);

@@ -1,8 +1,7 @@
 #include "portfolio/fifo.h"
 
+#include "util/mapa_textos.h"
 #include "util/num.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <chrono>
@@ -67,30 +66,41 @@ QString textoQuantidade(double q)
     return texto;
 }
 
+/** A transaction's instant and its place in the list. */
+struct Chave {
+    qint64 us;
+    qsizetype posicao;
+};
+
 /** The positions of the transactions oldest first; equal instants keep their list order. */
-std::vector<qsizetype> ordemCronologica(const QList<Transacao> &transacoes)
+std::vector<Chave> ordemCronologica(const FonteFifo &transacoes)
 {
-    struct Chave {
-        qint64 us;
-        qsizetype posicao;
-    };
     std::vector<Chave> chaves;
-    chaves.reserve(static_cast<std::size_t>(transacoes.size()));
-    bool ordenadas = true;
-    for (qsizetype i = 0; i < transacoes.size(); ++i) {
-        const qint64 us = transacoes[i].data.microssegundos();
-        ordenadas = ordenadas && (chaves.empty() || chaves.back().us <= us);
-        chaves.push_back({ us, i });
-    }
+    chaves.reserve(static_cast<std::size_t>(transacoes.tamanho()));
+    for (qsizetype i = 0; i < transacoes.tamanho(); ++i)
+        chaves.push_back({ transacoes.data(i).microssegundos(), i });
     // The position breaks ties, so a plain sort gives the stable order without a stable sort's buffer.
-    if (!ordenadas)
-        std::sort(chaves.begin(), chaves.end(), [](const Chave &a, const Chave &b) { return a.us != b.us ? a.us < b.us : a.posicao < b.posicao; });
-    std::vector<qsizetype> ordem;
-    ordem.reserve(chaves.size());
-    for (const Chave &c : chaves)
-        ordem.push_back(c.posicao);
-    return ordem;
+    std::sort(chaves.begin(), chaves.end(), [](const Chave &a, const Chave &b) { return a.us != b.us ? a.us < b.us : a.posicao < b.posicao; });
+    return chaves;
 }
+
+/** A list of whole transactions as the engine's source. */
+class FonteLista final : public FonteFifo
+{
+public:
+    explicit FonteLista(const QList<Transacao> &lista)
+        : m_lista(lista)
+    {
+    }
+
+    [[nodiscard]] qsizetype tamanho() const override { return m_lista.size(); }
+    [[nodiscard]] Instante data(qsizetype i) const override { return m_lista[i].data; }
+    [[nodiscard]] TipoTx tipo(qsizetype i) const override { return m_lista[i].tipo; }
+    [[nodiscard]] const Transacao &transacao(qsizetype i) override { return m_lista[i]; }
+
+private:
+    const QList<Transacao> &m_lista;
+};
 
 /** What a disposal takes from the front of a queue, worked out before anything is taken. */
 struct Consumo {
@@ -324,22 +334,21 @@ private:
     /** The queue of a ticker; tickers that differ only in case share one. */
     Fila &fila(const QString &ticker)
     {
-        const auto conhecido = m_porTicker.constFind(ticker);
-        if (conhecido != m_porTicker.cend())
-            return **conhecido;
+        if (const std::optional<Fila *> conhecida = m_porTicker.procurar(ticker))
+            return **conhecida;
         const QString ativo = ticker.toUpper();
-        Fila *f = m_porTicker.value(ativo);
+        Fila *f = m_porTicker.procurar(ativo).value_or(nullptr);
         if (!f) {
             f = &m_filas.emplace_back(Fila { .ativo = ativo });
-            m_porTicker.insert(ativo, f);
+            m_porTicker.inserir(ativo, f);
         }
-        m_porTicker.insert(ticker, f);
+        m_porTicker.inserir(ticker, f);
         return *f;
     }
 
     bool m_trocaHerdaData;
     std::deque<Fila> m_filas; // a deque keeps the queues in place as more are added
-    QHash<QString, Fila *> m_porTicker; // as written and upper-cased
+    MapaTextos<Fila *> m_porTicker; // as written and upper-cased
     std::vector<Fila *> m_porOrdemDoPrimeiroLote;
     AnosUtc m_anos;
     SomasAno m_somas;
@@ -382,11 +391,29 @@ double ResultadoFifo::custo(QStringView ativo) const
     return soma;
 }
 
+ResultadoFifo calcularFifo(FonteFifo &transacoes, bool trocaHerdaData)
+{
+    qsizetype disposicoes = 0;
+    bool ordenadas = true;
+    for (qsizetype i = 0; i < transacoes.tamanho(); ++i) {
+        const TipoTx tipo = transacoes.tipo(i);
+        disposicoes += tipo == TipoTx::venda || tipo == TipoTx::troca;
+        ordenadas = ordenadas && (i == 0 || transacoes.data(i - 1) <= transacoes.data(i));
+    }
+    Motor motor(trocaHerdaData, disposicoes);
+    // A list already in date order, as most are, needs no order of its own.
+    if (ordenadas) {
+        for (qsizetype i = 0; i < transacoes.tamanho(); ++i)
+            motor.processar(transacoes.transacao(i));
+    } else {
+        for (const Chave &c : ordemCronologica(transacoes))
+            motor.processar(transacoes.transacao(c.posicao));
+    }
+    return std::move(motor).concluir();
+}
+
 ResultadoFifo calcularFifo(const QList<Transacao> &transacoes, bool trocaHerdaData)
 {
-    const auto disposicoes = std::ranges::count_if(transacoes, [](const Transacao &t) { return t.tipo == TipoTx::venda || t.tipo == TipoTx::troca; });
-    Motor motor(trocaHerdaData, disposicoes);
-    for (const qsizetype i : ordemCronologica(transacoes))
-        motor.processar(transacoes[i]);
-    return std::move(motor).concluir();
+    FonteLista fonte(transacoes);
+    return calcularFifo(fonte, trocaHerdaData);
 }

@@ -54,6 +54,20 @@ struct ResultadoFifo {
     [[nodiscard]] QList<int> anos() const;
     /** The IRS figures of one calendar year (UTC). */
     [[nodiscard]] ResumoAno ano(int ano) const;
+
+    bool operator==(const ResultadoFifo &) const = default;
+};
+
+/** Transactions handed to the engine by position, for callers that keep them in a form of their own. */
+class FonteFifo
+{
+public:
+    virtual ~FonteFifo() = default;
+    [[nodiscard]] virtual qsizetype tamanho() const = 0;
+    [[nodiscard]] virtual Instante data(qsizetype i) const = 0;
+    [[nodiscard]] virtual TipoTx tipo(qsizetype i) const = 0;
+    /** The whole transaction, valid until the next call. */
+    [[nodiscard]] virtual const Transacao &transacao(qsizetype i) = 0;
 };
 
 /**
@@ -61,4 +75,5 @@ struct ResultadoFifo {
  * days or more are exempt, and a swap of units held less than that carries their cost over to the asset received.
  * With `trocaHerdaData` such a carried lot also keeps its original acquisition date.
  */
+[[nodiscard]] ResultadoFifo calcularFifo(FonteFifo &transacoes, bool trocaHerdaData = false);
 [[nodiscard]] ResultadoFifo calcularFifo(const QList<Transacao> &transacoes, bool trocaHerdaData = false);

@@ -1,5 +1,6 @@
 #include "portfolio/leitor_portfolio.h"
 
+#include "portfolio/conversao_transacoes.h"
 #include "portfolio/leitura_transacao.h"
 
 #include <charconv>
@@ -179,12 +180,39 @@ void juntarUtf8(std::string &destino, char32_t cp)
 
 enum class Forma { ausente, lista, objeto, outra };
 
+/** The document's own list. */
+class DestinoLista final : public DestinoTransacoes
+{
+public:
+    explicit DestinoLista(QList<Transacao> &lista)
+        : m_lista(lista)
+    {
+    }
+
+    void reservar(qsizetype n) override { m_lista.reserve(n); }
+    void acrescentar(Transacao &&t) override { m_lista.append(std::move(t)); }
+    void recomecar() override { m_lista.clear(); }
+
+    void concluir() override
+    {
+        // The size was guessed from the first transactions; bytes of other keys after them can make it far too large.
+        if (m_lista.capacity() > m_lista.size() + m_lista.size() / 4 + 1024)
+            m_lista.squeeze();
+    }
+
+private:
+    QList<Transacao> &m_lista;
+};
+
 class Leitor
 {
 public:
-    Leitor(const ProximaParte &proxima, qint64 tamanho)
+    Leitor(const ProximaParte &proxima, qint64 tamanho, DestinoTransacoes &destino)
         : m_proxima(proxima)
         , m_tamanho(tamanho)
+        , m_destino(destino)
+        // Below this, starting a thread costs more than it saves.
+        , m_conversao(destino, tamanho >= (4 << 20) && std::thread::hardware_concurrency() > 1)
     {
     }
 
@@ -193,6 +221,8 @@ public:
         try {
             analisar();
         } catch (const ErroSintaxe &) {
+            // A transaction read before the fault that cannot be built comes first in the file.
+            m_conversao.esperar();
             throw ErroDados(u"O ficheiro do portefólio está danificado: não é um documento JSON."_s);
         }
         verificar();
@@ -600,7 +630,9 @@ private:
         if (!abrirOuSaltar(c, '[', m_lista, Forma::lista))
             return;
         m_elementoNaoObjeto = false;
-        m_documento.transacoes.clear();
+        m_conversao.esperar();
+        m_destino.recomecar();
+        m_lidas = 0;
         membros(']', [this](int primeiro) {
             if (primeiro == '{') {
                 transacao();
@@ -609,32 +641,29 @@ private:
                 m_elementoNaoObjeto = true;
             }
         });
-        // The size was guessed from the first transactions; bytes of other keys after them can make it far too large.
-        QList<Transacao> &lista = m_documento.transacoes;
-        if (lista.capacity() > lista.size() + lista.size() / 4 + 1024)
-            lista.squeeze();
+        m_conversao.esperar();
+        m_destino.concluir();
     }
 
     void transacao()
     {
         ++m_p;
-        for (ValorLido &v : m_valores)
-            v.tipo = ValorLido::Tipo::ausente;
-        membros('}', [this](int primeiro) {
+        ValoresTx &valores = m_conversao.proximos();
+        membros('}', [this, &valores](int primeiro) {
             const std::optional<CampoTx> campo = chaveDeTransacao(primeiro);
             const int c = depoisDeEspacos();
             if (campo)
-                valor(c, m_valores[static_cast<std::size_t>(*campo)]);
+                valor(c, valores[static_cast<std::size_t>(*campo)]);
             else
                 saltar(c);
         });
-        QList<Transacao> &lista = m_documento.transacoes;
-        lista.append(transacaoDe(m_valores, &m_partilhados));
+        m_conversao.concluida();
         constexpr qsizetype amostra = 64;
-        if (lista.size() == amostra && m_tamanho > 0) {
+        if (++m_lidas == amostra && m_tamanho > 0) {
             // The first transactions tell how many bytes one takes, and so about how many the file holds.
             const double porTransacao = static_cast<double>(consumidos()) / amostra;
-            lista.reserve(static_cast<qsizetype>(static_cast<double>(m_tamanho) / porTransacao * 1.05) + amostra);
+            m_conversao.esperar();
+            m_destino.reservar(static_cast<qsizetype>(static_cast<double>(m_tamanho) / porTransacao * 1.05) + amostra);
         }
     }
 
@@ -698,8 +727,9 @@ private:
     bool m_acabou = false;
 
     DocumentoPortfolio m_documento;
-    TextosPartilhados m_partilhados;
-    ValoresTx m_valores;
+    DestinoTransacoes &m_destino;
+    qsizetype m_lidas = 0;
+    ConversaoTransacoes m_conversao;
     std::string m_chave;
     std::string m_chavePais;
     std::string m_lixo;
@@ -717,7 +747,25 @@ private:
 
 } // namespace
 
+ProximaParte umaSoParte(std::string_view bytes)
+{
+    return [bytes, dada = false]() mutable {
+        const bool primeira = !dada;
+        dada = true;
+        return primeira ? bytes : std::string_view();
+    };
+}
+
+DocumentoPortfolio lerPortfolioPorPartes(const ProximaParte &proxima, qint64 tamanho, DestinoTransacoes &destino)
+{
+    return Leitor(proxima, tamanho, destino).ler();
+}
+
 DocumentoPortfolio lerPortfolioPorPartes(const ProximaParte &proxima, qint64 tamanho)
 {
-    return Leitor(proxima, tamanho).ler();
+    QList<Transacao> transacoes;
+    DestinoLista destino(transacoes);
+    DocumentoPortfolio documento = lerPortfolioPorPartes(proxima, tamanho, destino);
+    documento.transacoes = std::move(transacoes);
+    return documento;
 }

@@ -8,6 +8,23 @@
 /** The next piece of a document's bytes; an empty one ends it. */
 using ProximaParte = std::function<std::string_view()>;
 
+/** All of `bytes` as the one piece of a document. */
+[[nodiscard]] ProximaParte umaSoParte(std::string_view bytes);
+
+/** Where a reader puts each transaction as soon as it is read. */
+class DestinoTransacoes
+{
+public:
+    virtual ~DestinoTransacoes() = default;
+    /** About `n` transactions come in all, as the first ones let the reader guess. */
+    virtual void reservar(qsizetype n) = 0;
+    virtual void acrescentar(Transacao &&t) = 0;
+    /** The list starts again: of a key given twice, the last value is the one that counts. */
+    virtual void recomecar() = 0;
+    /** The list is complete. */
+    virtual void concluir() = 0;
+};
+
 /**
  * Reads portfolio.json as its bytes arrive, straight into the document: no tree of the file is built and the bytes
  * are not kept. `tamanho` (the whole document's, or 0 when unknown) only sizes the list. Throws ErroDados when the
@@ -15,3 +32,5 @@ using ProximaParte = std::function<std::string_view()>;
  * reader that first parses the document, reading each transaction as soon as its object closes.
  */
 [[nodiscard]] DocumentoPortfolio lerPortfolioPorPartes(const ProximaParte &proxima, qint64 tamanho);
+/** The same, with the transactions handed to `destino` instead of kept in the document. */
+[[nodiscard]] DocumentoPortfolio lerPortfolioPorPartes(const ProximaParte &proxima, qint64 tamanho, DestinoTransacoes &destino);

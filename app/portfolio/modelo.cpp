@@ -2,6 +2,7 @@
 
 #include "portfolio/escritor_json.h"
 #include "portfolio/leitura_transacao.h"
+#include "util/aparar.h"
 #include "util/num.h"
 
 #include <array>
@@ -53,14 +54,14 @@ bool Transacao::numerosFinitos() const
 
 std::optional<QString> Transacao::validar() const
 {
-    if (ativo.trimmed().isEmpty())
+    if (aparar(ativo).isEmpty())
         return u"Falta o ativo."_s;
     if (quantidade <= 0)
         return u"A quantidade tem de ser maior que zero."_s;
     if (valorEur < 0 || comissaoEur < 0)
         return u"Os valores não podem ser negativos."_s;
     if (tipo == TipoTx::troca) {
-        if (!ativoRecebido || ativoRecebido->trimmed().isEmpty())
+        if (!ativoRecebido || aparar(*ativoRecebido).isEmpty())
             return u"Falta o ativo recebido."_s;
         if (!quantidadeRecebida || *quantidadeRecebida <= 0)
             return u"Falta a quantidade recebida."_s;

@@ -7,6 +7,7 @@ target_sources(app PRIVATE
     util/definicoes.h util/definicoes.cpp
     util/apagar_depois.h util/acompanhar.h
     util/aparar.h
+    util/mapa_textos.h
     util/preferencias.h util/preferencias.cpp
     util/cofre.h util/cofre_keychain.h util/cofre_keychain.cpp
     util/pasta_apoio.h util/pasta_apoio.cpp

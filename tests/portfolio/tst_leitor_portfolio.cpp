@@ -1,0 +1,129 @@
+#include "portfolio/documento.h"
+#include "portfolio/leitor_portfolio.h"
+#include "portfolio/transacoes_compactas.h"
+
+#include <QTest>
+
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+/** Enough transactions to fill several of the batches a large file is built in, with every optional key. */
+QList<Transacao> varias(qsizetype n)
+{
+    QList<Transacao> lista;
+    for (qsizetype i = 0; i < n; ++i) {
+        Transacao t;
+        t.id = u"tx-%1-ç"_s.arg(i);
+        t.data = Instante::deUtc({ .ano = 2021, .dia = 1 + static_cast<int>(i % 700), .hora = static_cast<int>(i % 24) });
+        t.tipo = static_cast<TipoTx>(i % 4);
+        t.ativo = i % 3 ? u"BTC"_s : u"eth"_s;
+        t.quantidade = 0.5 + static_cast<double>(i % 7);
+        t.valorEur = 100.25 * static_cast<double>(i % 11);
+        t.comissaoEur = i % 2 ? 0.5 : 0;
+        if (t.tipo == TipoTx::troca) {
+            t.ativoRecebido = u"SOL"_s;
+            t.quantidadeRecebida = 3;
+        }
+        t.origem = i % 5 ? u"Binance"_s : u"Manual"_s;
+        t.pais = i % 2 ? u"PT"_s : QString();
+        if (i % 9 == 0)
+            t.idExterno = u"ext-%1"_s.arg(i);
+        lista.append(t);
+    }
+    return lista;
+}
+
+QByteArray documento(qsizetype n)
+{
+    DocumentoPortfolio documento;
+    documento.transacoes = varias(n);
+    return escreverPortfolio(documento);
+}
+
+/** What the small-document reader gives: its refusal or its transactions. */
+std::variant<QString, QList<Transacao>> comoPequeno(const QByteArray &json)
+{
+    try {
+        return lerPortfolio(json).transacoes;
+    } catch (const ErroDados &e) {
+        return e.mensagem();
+    }
+}
+
+/** The same, read as a large file is read: the transactions built on a thread of their own and held compactly. */
+std::variant<QString, QList<Transacao>> comoGrande(const QByteArray &json)
+{
+    TransacoesCompactas compactas;
+    try {
+        (void)lerPortfolioPorPartes(umaSoParte(std::string_view(json.constData(), static_cast<std::size_t>(json.size()))), qint64 { 64 } << 20, compactas);
+    } catch (const ErroDados &e) {
+        return e.mensagem();
+    }
+    QList<Transacao> lista;
+    for (qsizetype i = 0; i < compactas.tamanho(); ++i)
+        lista.append(compactas.transacao(i));
+    return lista;
+}
+
+} // namespace
+
+class TesteLeitorPortfolio : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ficheiroGrandeComoPequeno_data();
+    void ficheiroGrandeComoPequeno();
+    void compactasNoFifo();
+};
+
+void TesteLeitorPortfolio::ficheiroGrandeComoPequeno_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("recusa");
+
+    const QByteArray inteiro = documento(3'000);
+    QTest::newRow("lido inteiro") << inteiro << QString();
+    QByteArray duasListas = inteiro;
+    duasListas.insert(1, R"("transacoes":[{"id":"antiga","data":"2020-01-01","tipo":"compra","ativo":"X","quantidade":1,"valorEur":1}],)");
+    QTest::newRow("a última lista é a que conta") << duasListas << QString();
+
+    // A transaction that cannot be built comes before a fault of the bytes after it, however far the reading got.
+    QByteArray dataMa = inteiro.left(inteiro.size() - 40);
+    dataMa.replace(dataMa.indexOf("2021-", dataMa.size() / 2), 4, "20x1");
+    QTest::newRow("transação ilegível antes de bytes cortados") << dataMa << u"Transação ilegível: data inválida"_s;
+    QTest::newRow("bytes cortados depois de muitas transações") << inteiro.left(inteiro.size() - 40) << u"não é um documento JSON."_s;
+    QByteArray semObjeto = inteiro;
+    semObjeto.insert(semObjeto.indexOf(",{", semObjeto.size() / 3) + 1, "7,");
+    QTest::newRow("elemento que não é objeto") << semObjeto << u"Transação ilegível: não é um objeto."_s;
+}
+
+void TesteLeitorPortfolio::ficheiroGrandeComoPequeno()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, recusa);
+    const auto pequeno = comoPequeno(json);
+    QCOMPARE(comoGrande(json), pequeno);
+    if (recusa.isEmpty())
+        QVERIFY(std::holds_alternative<QList<Transacao>>(pequeno));
+    else
+        QVERIFY2(std::get<QString>(pequeno).contains(recusa), qPrintable(std::get<QString>(pequeno)));
+}
+
+void TesteLeitorPortfolio::compactasNoFifo()
+{
+    // Out of date order, so the engine sorts the compact ones too, and with a swap whose date the lot keeps.
+    QList<Transacao> lista = varias(2'500);
+    std::swap(lista[10], lista[2'000]);
+    TransacoesCompactas compactas;
+    for (Transacao t : std::as_const(lista))
+        compactas.acrescentar(std::move(t));
+    QCOMPARE(calcularFifo(compactas, true), calcularFifo(lista, true));
+}
+
+QTEST_GUILESS_MAIN(TesteLeitorPortfolio)
+#include "tst_leitor_portfolio.moc"
