@@ -1,5 +1,7 @@
 #include "portfolio/conversao_transacoes.h"
 
+#include "portfolio/numero_json.h"
+
 namespace
 {
 
@@ -76,8 +78,11 @@ void ConversaoTransacoes::entregar()
 
 void ConversaoTransacoes::converter(Lote &lote)
 {
-    for (std::size_t i = 0; i < lote.usados; ++i)
+    for (std::size_t i = 0; i < lote.usados; ++i) {
+        // A number that is no JSON number is a fault of the bytes, which comes before any of the values' own.
+        lerNumerosAdiados(lote.valores[i]);
         m_destino.acrescentar(transacaoDe(lote.valores[i], &m_partilhados));
+    }
     lote.usados = 0;
 }
 

@@ -98,7 +98,7 @@ void EscritorJson::bytes(std::string_view b)
 void EscritorJson::elementos(qsizetype n, const std::function<void(EscritorJson &, qsizetype)> &escrever)
 {
     constexpr qsizetype porParte = 4'096;
-    const auto linhas = static_cast<std::size_t>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4));
+    const auto linhas = static_cast<std::size_t>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
     if (n < 2 * porParte || linhas == 1) {
         for (qsizetype i = 0; i < n; ++i)
             escrever(*this, i);

@@ -3,6 +3,7 @@ target_sources(app PRIVATE
     portfolio/leitura_transacao.h portfolio/leitura_transacao.cpp
     portfolio/leitor_portfolio.h portfolio/leitor_portfolio.cpp
     portfolio/conversao_transacoes.h portfolio/conversao_transacoes.cpp
+    portfolio/numero_json.h portfolio/numero_json.cpp
     portfolio/documento.h portfolio/documento.cpp
     portfolio/escrita_atomica.h portfolio/escrita_atomica.cpp
     portfolio/leitura_ficheiro.h portfolio/leitura_ficheiro.cpp

@@ -2,8 +2,8 @@
 
 #include "portfolio/conversao_transacoes.h"
 #include "portfolio/leitura_transacao.h"
+#include "portfolio/numero_json.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -72,83 +72,6 @@ void juntarUtf8(std::string &destino, char32_t cp)
     }
 }
 
-/**
- * Whether `t` is exactly one JSON number, and whether it is written as an integer. The reader takes the longest run
- * of number characters as the token: nothing that may follow a number in JSON is one of them.
- */
-[[nodiscard]] bool numeroJson(std::string_view t, bool &inteiro)
-{
-    std::size_t i = 0;
-    const auto em = [&t, &i] { return i < t.size() ? static_cast<int>(t[i]) : -1; };
-    const auto algarismos = [&] {
-        const std::size_t antes = i;
-        while (algarismo(em()))
-            ++i;
-        return i > antes;
-    };
-    if (em() == '-')
-        ++i;
-    if (em() == '0')
-        ++i;
-    else if (!algarismos())
-        return false;
-    inteiro = true;
-    if (em() == '.') {
-        ++i;
-        inteiro = false;
-        if (!algarismos())
-            return false;
-    }
-    if (em() == 'e' || em() == 'E') {
-        ++i;
-        inteiro = false;
-        if (em() == '+' || em() == '-')
-            ++i;
-        if (!algarismos())
-            return false;
-    }
-    return i == t.size();
-}
-
-/** The decimal exponent of the first significant digit of a JSON number, which only has to be right in sign here. */
-[[nodiscard]] long ordemDeGrandeza(std::string_view t)
-{
-    const std::size_t e = t.find_first_of("eE");
-    long expoente = 0;
-    if (e != std::string_view::npos) {
-        const std::string_view parte = t.substr(e + 1);
-        const bool negativo = parte.starts_with('-');
-        long v = 0;
-        for (const char c : parte.substr(parte.starts_with('-') || parte.starts_with('+') ? 1 : 0))
-            v = v > 100'000'000 ? v : v * 10 + (c - '0');
-        expoente = negativo ? -v : v;
-    }
-    const std::string_view mantissa = t.substr(0, e);
-    const std::size_t ponto = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t primeiro = mantissa.find_first_of("123456789");
-    if (primeiro == std::string_view::npos)
-        return 0;
-    return expoente + (primeiro < ponto ? static_cast<long>(ponto - primeiro) - 1 : -static_cast<long>(primeiro - ponto));
-}
-
-/** The value of a JSON number as the document reader has always taken it. */
-[[nodiscard]] double valorDoNumero(std::string_view t, bool inteiro)
-{
-    // Integers are read as 64-bit integers first, which have no negative zero.
-    if (inteiro && t == "-0")
-        return 0;
-    double v = 0;
-    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (erro == std::errc {} && fim == t.data() + t.size())
-        return v;
-    if (erro != std::errc::result_out_of_range)
-        sintaxe();
-    // Too small for a double reads as zero; too large is no number JSON can hold.
-    if (ordemDeGrandeza(t) >= 0)
-        sintaxe();
-    return t.starts_with('-') ? -0.0 : 0.0;
-}
-
 /** Whether any byte of `w` is below 0x20, a quote, a backslash or above 0x7F: the bytes a text cannot copy as they are. */
 [[nodiscard]] constexpr bool temEspecial(std::uint64_t w)
 {
@@ -179,6 +102,9 @@ void juntarUtf8(std::string &destino, char32_t cp)
 }
 
 enum class Forma { ausente, lista, objeto, outra };
+
+/** Whether a number is read where it stands or left as its text for lerNumerosAdiados. */
+enum class Numeros { agora, adiados };
 
 /** The document's own list. */
 class DestinoLista final : public DestinoTransacoes
@@ -223,7 +149,7 @@ public:
         } catch (const ErroSintaxe &) {
             // A transaction read before the fault that cannot be built comes first in the file.
             m_conversao.esperar();
-            throw ErroDados(u"O ficheiro do portefólio está danificado: não é um documento JSON."_s);
+            throw ErroDados(textoNaoJson());
         }
         verificar();
         return std::move(m_documento);
@@ -390,7 +316,8 @@ private:
         }
     }
 
-    double numero()
+    /** The run of number characters from here, valid until the next token. */
+    std::string_view tokenNumerico()
     {
         const char *inicio = m_p;
         while (m_p != m_fim && deNumero(*m_p))
@@ -403,10 +330,15 @@ private:
                 m_numero += static_cast<char>(tirar());
             token = m_numero;
         }
-        bool inteiro = false;
-        if (!numeroJson(token, inteiro))
+        return token;
+    }
+
+    double numero()
+    {
+        const std::optional<double> valor = valorNumeroJson(tokenNumerico());
+        if (!valor)
             sintaxe();
-        return valorDoNumero(token, inteiro);
+        return *valor;
     }
 
     void literal(std::string_view palavra)
@@ -507,7 +439,7 @@ private:
     }
 
     /** A text, number or literal starting with `c` into `v`; throws for any other value. */
-    void escalar(int c, ValorLido &v)
+    void escalar(int c, ValorLido &v, Numeros numeros = Numeros::agora)
     {
         switch (c) {
         case '"':
@@ -524,19 +456,24 @@ private:
         default:
             if (c != '-' && !algarismo(c))
                 sintaxe();
+            if (numeros == Numeros::adiados) {
+                v.texto.assign(tokenNumerico());
+                v.tipo = ValorLido::Tipo::numeroPorLer;
+                return;
+            }
             v.numero = numero();
             v.tipo = ValorLido::Tipo::numero;
         }
     }
 
     /** Any value starting with `c` into `v`: texts, numbers and null as they are, the rest only by kind. */
-    void valor(int c, ValorLido &v)
+    void valor(int c, ValorLido &v, Numeros numeros = Numeros::agora)
     {
         if (c == '{' || c == '[') {
             saltar(c);
             v.tipo = ValorLido::Tipo::outro;
         } else {
-            escalar(c, v);
+            escalar(c, v, numeros);
         }
     }
 
@@ -653,7 +590,8 @@ private:
             const std::optional<CampoTx> campo = chaveDeTransacao(primeiro);
             const int c = depoisDeEspacos();
             if (campo)
-                valor(c, valores[static_cast<std::size_t>(*campo)]);
+                // Left for the building of the transaction, which may be on another thread.
+                valor(c, valores[static_cast<std::size_t>(*campo)], Numeros::adiados);
             else
                 saltar(c);
         });

@@ -1,5 +1,7 @@
 #include "portfolio/leitura_transacao.h"
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -71,6 +73,16 @@ private:
     TextosPartilhados *m_partilhados;
 };
 
+template<CampoTx campo>
+constexpr std::size_t tamanhoDe = nomes[static_cast<std::size_t>(campo)].size();
+
+/** `campo` when `nome`, as long as its name, is its name: a comparison of a size the compiler knows, a load or two. */
+template<CampoTx campo>
+[[nodiscard]] std::optional<CampoTx> se(std::string_view nome)
+{
+    return std::memcmp(nome.data(), nomes[static_cast<std::size_t>(campo)].data(), tamanhoDe<campo>) == 0 ? std::optional(campo) : std::nullopt;
+}
+
 TipoTx tipoDeBytes(std::string_view nome)
 {
     for (std::size_t i = 0; i < nomesTipo.size(); ++i)
@@ -90,42 +102,30 @@ std::optional<CampoTx> campoTxDe(std::string_view nome)
 {
     // Asked for every key of every transaction: the length and the first letter leave at most one name to compare.
     using enum CampoTx;
-    std::optional<CampoTx> candidato;
     switch (nome.size()) {
-    case 2:
-        candidato = id;
-        break;
-    case 4:
-        candidato = nome[0] == 'd' ? data : nome[0] == 't' ? tipo : pais;
-        break;
-    case 5:
-        candidato = ativo;
-        break;
-    case 6:
-        candidato = origem;
-        break;
-    case 8:
-        candidato = valorEur;
-        break;
-    case 9:
-        candidato = idExterno;
-        break;
-    case 10:
-        candidato = quantidade;
-        break;
-    case 11:
-        candidato = comissaoEur;
-        break;
-    case 13:
-        candidato = ativoRecebido;
-        break;
-    case 18:
-        candidato = quantidadeRecebida;
-        break;
+    case tamanhoDe<id>:
+        return se<id>(nome);
+    case tamanhoDe<data>: // as long as "tipo" and "pais"
+        return nome[0] == 'd' ? se<data>(nome) : nome[0] == 't' ? se<tipo>(nome) : se<pais>(nome);
+    case tamanhoDe<ativo>:
+        return se<ativo>(nome);
+    case tamanhoDe<origem>:
+        return se<origem>(nome);
+    case tamanhoDe<valorEur>:
+        return se<valorEur>(nome);
+    case tamanhoDe<idExterno>:
+        return se<idExterno>(nome);
+    case tamanhoDe<quantidade>:
+        return se<quantidade>(nome);
+    case tamanhoDe<comissaoEur>:
+        return se<comissaoEur>(nome);
+    case tamanhoDe<ativoRecebido>:
+        return se<ativoRecebido>(nome);
+    case tamanhoDe<quantidadeRecebida>:
+        return se<quantidadeRecebida>(nome);
     default:
         return std::nullopt;
     }
-    return nome == nomes[static_cast<std::size_t>(*candidato)] ? candidato : std::nullopt;
 }
 
 QString TextosPartilhados::texto(std::string_view utf8)

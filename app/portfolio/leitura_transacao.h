@@ -23,7 +23,8 @@ inline constexpr std::size_t camposTx = 12;
 
 /** One value of a transaction's JSON object as far as reading it goes: its kind and, for a text or a number, the value. */
 struct ValorLido {
-    enum class Tipo { ausente, nulo, texto, numero, outro };
+    /** `numeroPorLer`: a number's text, in `texto`, not yet checked and read (lerNumerosAdiados). */
+    enum class Tipo { ausente, nulo, texto, numero, numeroPorLer, outro };
     Tipo tipo = Tipo::ausente;
     /** UTF-8. */
     std::string texto;

@@ -9,6 +9,13 @@ namespace
 // Two megabytes of letters a block: few allocations, and little left unused at the end of the last one.
 constexpr quint32 letrasPorBloco = 1 << 20;
 
+/** Makes `destino` share `texto`; when it already does, as from one transaction to the next it mostly does, without the two atomic updates of its count. */
+void partilhar(QString &destino, const QString &texto)
+{
+    if (destino.constData() != texto.constData() || destino.size() != texto.size())
+        destino = texto;
+}
+
 } // namespace
 
 void TransacoesCompactas::reservar(qsizetype n)
@@ -54,14 +61,17 @@ const Transacao &TransacoesCompactas::transacao(qsizetype i)
     copiar(r.id, m_atual.id);
     m_atual.data = r.data;
     m_atual.tipo = r.tipo;
-    m_atual.ativo = m_textos[r.ativo];
+    partilhar(m_atual.ativo, m_textos[r.ativo]);
     m_atual.quantidade = r.quantidade;
     m_atual.valorEur = r.valorEur;
     m_atual.comissaoEur = r.comissaoEur;
-    m_atual.ativoRecebido = r.ativoRecebido == semTexto ? std::nullopt : std::optional(m_textos[r.ativoRecebido]);
+    if (r.ativoRecebido == semTexto)
+        m_atual.ativoRecebido.reset();
+    else
+        partilhar(m_atual.ativoRecebido ? *m_atual.ativoRecebido : m_atual.ativoRecebido.emplace(), m_textos[r.ativoRecebido]);
     m_atual.quantidadeRecebida = r.temQuantidadeRecebida ? std::optional(r.quantidadeRecebida) : std::nullopt;
-    m_atual.origem = m_textos[r.origem];
-    m_atual.pais = m_textos[r.pais];
+    partilhar(m_atual.origem, m_textos[r.origem]);
+    partilhar(m_atual.pais, m_textos[r.pais]);
     if (!r.temIdExterno)
         m_atual.idExterno.reset();
     else

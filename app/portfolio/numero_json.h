@@ -1,0 +1,20 @@
+#pragma once
+
+#include "portfolio/leitura_transacao.h"
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+/** What a reader of portfolio.json says of bytes that are not a JSON document. */
+[[nodiscard]] QString textoNaoJson();
+
+/**
+ * The value of `token`, the longest run of number characters where a value starts, as portfolio.json has always
+ * been read; nothing when it is not exactly one JSON number or is too large for a double.
+ */
+[[nodiscard]] std::optional<double> valorNumeroJson(std::string_view token);
+
+/** Reads the numbers a reader left as their text; throws ErroDados with textoNaoJson() for one that is no JSON number. */
+void lerNumerosAdiados(ValoresTx &valores);
