@@ -72,7 +72,7 @@ struct Chave {
     qsizetype posicao;
 };
 
-/** The positions of the transactions oldest first; equal instants keep their list order. */
+/** The transactions' keys oldest first; equal instants keep their list order. */
 std::vector<Chave> ordemCronologica(const FonteFifo &transacoes)
 {
     std::vector<Chave> chaves;

@@ -11,7 +11,7 @@
 #include <vector>
 
 /**
- * Transactions read only to be computed over, held in about a third of the memory of a list of whole ones: the
+ * Transactions read only to be computed over, held in under half the memory of a list of whole ones: the
  * asset, source and country as positions in one table of texts, the identifiers packed in large blocks of letters.
  * The FIFO engine gets them back one at a time, each as a whole transaction equal to the one read.
  */

@@ -34,10 +34,6 @@ public:
         lembrar(texto, valor);
     }
 
-    [[nodiscard]] qsizetype tamanho() const { return m_todos.size(); }
-
-    void limpar() { *this = {}; }
-
 private:
     struct Recente {
         QString texto;
