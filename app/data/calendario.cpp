@@ -1,11 +1,10 @@
 #include "data/calendario.h"
 
+#include "data/lista_do_site.h"
 #include "util/definicoes.h"
 #include "util/http.h"
 #include "util/plataforma.h"
 #include "util/preferencias.h"
-
-#include <QFile>
 
 #include <charconv>
 #include <cmath>
@@ -19,8 +18,6 @@ using Json = nlohmann::ordered_json;
 namespace
 {
 const QString chaveMeus = u"calendario_meus"_s;
-const QString chaveCopia = u"calendario_cache"_s;
-const QString ficheiroDaApp = u":/assets/data/calendario.json"_s;
 constexpr qint64 blocosEntreHalvings = 210'000;
 // What the explorer's pace gives when it does not say: ten minutes a block, Bitcoin's target.
 constexpr double milissegundosPorBlocoPadrao = 600'000;
@@ -73,12 +70,25 @@ Preferencias &preferencias()
     return *p;
 }
 
-QList<Evento> lerDaApp()
+const ListaDoSite<QList<Evento>, ErroCalendario> eventosOficiais{
+    .caminho = u"/data/calendario.json"_s,
+    .chaveCopia = u"calendario_cache"_s,
+    .ficheiroDaApp = u":/assets/data/calendario.json"_s,
+    .semFicheiroDaApp = u"O calendário da app não pôde ser lido."_s,
+    .ler = &FonteCalendario::_ler,
+};
+
+QString textoDaOrigem(OrigemLista origem)
 {
-    QFile ficheiro(ficheiroDaApp);
-    if (!ficheiro.open(QIODevice::ReadOnly))
-        throw ErroCalendario(u"O calendário da app não pôde ser lido."_s);
-    return FonteCalendario::_ler(QString::fromUtf8(ficheiro.readAll()));
+    switch (origem) {
+    case OrigemLista::Site:
+        return QStringView(OrigemCalendario::site).toString();
+    case OrigemLista::Copia:
+        return QStringView(OrigemCalendario::copia).toString();
+    case OrigemLista::App:
+        break;
+    }
+    return QStringView(OrigemCalendario::app).toString();
 }
 
 /** A block height written as a plain decimal number, white space around it allowed. */
@@ -169,27 +179,8 @@ QList<Evento> FonteCalendario::_ler(const QString &texto)
 
 QCoro::Task<std::pair<QList<Evento>, QString>> FonteCalendario::oficiais() const
 {
-    try {
-        const RespostaHttp resposta = co_await ClienteHttp().get(Definicoes::endereco(Definicao::SiteBrisolt, u"/data/calendario.json"), 10s);
-        if (resposta.estado == 200) {
-            QList<Evento> eventos = _ler(resposta.texto);
-            preferencias().guardarTexto(chaveCopia, resposta.texto);
-            co_return std::pair{std::move(eventos), QStringView(OrigemCalendario::site).toString()};
-        }
-    } catch (const std::exception &) {
-        // Trouble with the site only chooses another copy.
-    }
-    Preferencias &p = preferencias();
-    p.recarregar();
-    if (const auto copia = p.texto(chaveCopia)) {
-        try {
-            co_return std::pair{_ler(*copia), QStringView(OrigemCalendario::copia).toString()};
-        } catch (const ErroCalendario &) {
-            // Only a copy that read well is ever saved, so this one was damaged outside the app: the shipped
-            // file still gives the user a calendar.
-        }
-    }
-    co_return std::pair{lerDaApp(), QStringView(OrigemCalendario::app).toString()};
+    ListaLida<QList<Evento>> lida = co_await eventosOficiais.buscar();
+    co_return std::pair{std::move(lida.lista), textoDaOrigem(lida.origem)};
 }
 
 QList<Evento> FonteCalendario::meus() const

@@ -1,3 +1,5 @@
+# The lists the maker's site publishes, with their saved copy and the shipped file behind them.
+target_sources(app PRIVATE data/lista_do_site.h data/lista_do_site.cpp)
 target_sources(app PRIVATE
     data/taxas_redes.h data/taxas_redes.cpp
     data/taxas_regras.h data/taxas_regras.cpp

@@ -3,71 +3,31 @@
 #include "data/leitura_externa.h"
 #include "util/definicoes.h"
 #include "util/http.h"
-#include "util/plataforma.h"
-#include "util/preferencias.h"
-
-#include <QFile>
 
 #include <exception>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
-
-const QString chaveCopia = u"dominios_cache"_s;
-
-void guardarCopia(const QString &texto)
-{
-    Preferencias *p = plataforma().preferencias;
-    if (!p)
-        return;
-    try {
-        p->guardarTexto(chaveCopia, texto);
-    } catch (const ErroPreferencias &) {
-        // The list just read still serves; the next opening asks the site again.
-    }
-}
-
-} // namespace
-
 FontePhish::FontePhish(QString ficheiroDaApp)
-    : m_ficheiroDaApp(std::move(ficheiroDaApp))
+    : m_lista {
+        .caminho = u"/data/dominios.json"_s,
+        .chaveCopia = u"dominios_cache"_s,
+        .ficheiroDaApp = std::move(ficheiroDaApp),
+        .semFicheiroDaApp = u"A lista de sites oficiais da app não pôde ser lida."_s,
+        .ler = &ListaOficial::ler,
+    }
 {
 }
 
 QCoro::Task<ListaOficial> FontePhish::lista() const
 {
-    try {
-        const RespostaHttp resposta = co_await ClienteHttp().get(Definicoes::endereco(Definicao::SiteBrisolt, u"/data/dominios.json"), 10s);
-        if (resposta.estado == 200) {
-            ListaOficial lista = ListaOficial::ler(resposta.texto);
-            guardarCopia(resposta.texto);
-            co_return lista;
-        }
-    } catch (const std::exception &) {
-        // Trouble with the site only means another copy serves.
-    }
-    co_return listaGuardada();
+    co_return (co_await m_lista.buscar()).lista;
 }
 
 ListaOficial FontePhish::listaGuardada() const
 {
-    if (Preferencias *p = plataforma().preferencias) {
-        p->recarregar();
-        if (const auto copia = p->texto(chaveCopia)) {
-            try {
-                return ListaOficial::ler(*copia);
-            } catch (const ErroListaOficial &) {
-                // Only a copy that read well is saved, so this one was damaged outside the app; the shipped list
-                // still lets the user check links.
-            }
-        }
-    }
-    QFile ficheiro(m_ficheiroDaApp);
-    if (!ficheiro.open(QIODevice::ReadOnly))
-        throw ErroListaOficial(u"A lista de sites oficiais da app não pôde ser lida."_s);
-    return ListaOficial::ler(QString::fromUtf8(ficheiro.readAll()));
+    return m_lista.guardada().lista;
 }
 
 QCoro::Task<std::optional<Instante>> FontePhish::registado(QString host) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/lista_do_site.h"
 #include "data/phishing.h"
 #include "util/instante.h"
 
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<Instante>> registado(QString host) const;
 
 private:
-    QString m_ficheiroDaApp;
+    ListaDoSite<ListaOficial, ErroListaOficial> m_lista;
 };
 
 /** The registration date in an RDAP domain answer: its first "registration" event. */

@@ -2,6 +2,8 @@
 #include "calendario_falso.h"
 #include "esperar.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -168,6 +170,19 @@ private Q_SLOTS:
         QVERIFY(!eventos.isEmpty());
         QCOMPARE(eventos.first().id, primeiro);
         QCOMPARE(preferencias().texto(u"calendario_cache"_s), copiaDepois);
+    }
+
+    void copiaQueNaoSeGuardaNaoPerdeOSite()
+    {
+        preferencias().guardarTexto(u"calendario_cache"_s, uR"({"eventos":[{"id":"antiga","data":"2026-06-17","tipo":"bce","titulo":"BCE"}]})"_s);
+        // A folder where the preferences file should be: the copy cannot be written.
+        QFile::remove(preferencias().arquivo());
+        QVERIFY(QDir().mkpath(preferencias().arquivo()));
+        m_falso->servidor.responder("GET", u"/data/calendario.json"_s, Teste::RespostaFalsa(umEvento));
+
+        const auto [eventos, origem] = Teste::esperar(FonteCalendario().oficiais());
+        QCOMPARE(origem, u"site Brisolt"_s);
+        QCOMPARE(ids(eventos), QStringList{u"fed-x"_s});
     }
 
     void siteForaDoArUsaAApp()

@@ -1,0 +1,50 @@
+#include "data/lista_do_site.h"
+
+#include "util/definicoes.h"
+#include "util/http.h"
+#include "util/plataforma.h"
+#include "util/preferencias.h"
+
+#include <QFile>
+
+using namespace std::chrono_literals;
+
+namespace ListasDoSite
+{
+QCoro::Task<std::optional<QString>> pedirAoSite(QString caminho)
+{
+    const RespostaHttp resposta = co_await ClienteHttp().get(Definicoes::endereco(Definicao::SiteBrisolt, caminho), 10s);
+    if (resposta.estado != 200)
+        co_return std::nullopt;
+    co_return resposta.texto;
+}
+
+void guardarCopia(const QString &chave, const QString &texto)
+{
+    Preferencias *p = plataforma().preferencias;
+    if (!p)
+        return;
+    try {
+        p->guardarTexto(chave, texto);
+    } catch (const ErroPreferencias &) {
+        // The next opening asks the site again.
+    }
+}
+
+std::optional<QString> lerCopia(const QString &chave)
+{
+    Preferencias *p = plataforma().preferencias;
+    if (!p)
+        return std::nullopt;
+    p->recarregar();
+    return p->texto(chave);
+}
+
+std::optional<QString> lerFicheiro(const QString &ficheiro)
+{
+    QFile f(ficheiro);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(f.readAll());
+}
+} // namespace ListasDoSite
