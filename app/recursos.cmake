@@ -31,7 +31,7 @@ endforeach()
 qt_add_resources(app recursos_copiados PREFIX / BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${recursos})
 # Stored as they are, so that the font database reads the fonts where the library holds them (see ambiente.cpp).
 qt_add_resources(app letras PREFIX / BASE ${CMAKE_CURRENT_BINARY_DIR} OPTIONS --no-compress FILES ${letras})
-qt_add_resources(app proprios PREFIX / FILES assets/licencas/MIT.txt assets/licencas/BSD-2-Clause.txt assets/gradiente_destaque.png)
+qt_add_resources(app proprios PREFIX / FILES assets/licencas/MIT.txt assets/licencas/BSD-2-Clause.txt)
 qt_add_resources(app dados PREFIX / FILES assets/data/calendario.json)
 qt_add_resources(app dados_academy PREFIX / FILES assets/data/academy.json)
 
