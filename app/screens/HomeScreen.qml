@@ -21,7 +21,17 @@ Pagina {
 
     function abrir(endereco: url) {
         if (!Links.abrir(endereco))
-            mensagem.mostrar(Links.naoAbriu(endereco), 0);
+            root.mostrarMensagem(Links.naoAbriu(endereco));
+    }
+
+    // The message bar is made with the first message: most starts never show one, and the first frame need not build
+    // its control, label, timer and animation.
+    property BarraMensagem mensagem: null
+
+    function mostrarMensagem(texto: string) {
+        if (!root.mensagem)
+            root.mensagem = fabricaMensagem.createObject(root) as BarraMensagem;
+        root.mensagem.mostrar(texto, 0);
     }
 
     function mostrarSobre() {
@@ -118,9 +128,11 @@ Pagina {
         }
     }
 
-    BarraMensagem {
-        id: mensagem
+    Component {
+        id: fabricaMensagem
 
-        objectName: "mensagem"
+        BarraMensagem {
+            objectName: "mensagem"
+        }
     }
 }
