@@ -53,11 +53,30 @@ Pagina {
     // Sized by bindings rather than anchors: anchors take effect only when the item completes, after the texts
     // inside have laid out once at the wrong width.
     Flickable {
+        id: rolo
+
+        // Material's scroll bar shows only while the page moves or the pointer is on it, so it is made the first time
+        // the pointer comes over the page or the page moves, not for the first frame.
+        function barraQuandoPrecisa() {
+            if (!rolo.ScrollBar.vertical)
+                rolo.ScrollBar.vertical = fabricaBarra.createObject(rolo) as ScrollBar;
+        }
+
         width: parent.width
         height: parent.height
         contentHeight: conteudo.height
         flickableDirection: Flickable.VerticalFlick
-        ScrollBar.vertical: ScrollBar {}
+        onMovingChanged: rolo.barraQuandoPrecisa()
+
+        HoverHandler {
+            onHoveredChanged: rolo.barraQuandoPrecisa()
+        }
+
+        Component {
+            id: fabricaBarra
+
+            ScrollBar {}
+        }
 
         Column {
             id: conteudo
