@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QResource>
 #include <QTranslator>
 
 #include <mutex>
@@ -23,8 +24,10 @@ void registarLetras()
     // the same family and style. Debian's icon font package installs a WOFF2 copy of ours, and decompressing it
     // took a tenth of the start-up; the shipped files are also the ones every machine draws the same.
     static_cast<void>(QFontDatabase::families());
+    // Given a resource's name, the database keeps a copy of the file and every thread's FreeType reads another:
+    // megabytes before the first frame. Given the bytes the library already holds, it keeps them and copies nothing.
     for (const auto &ficheiro : {u":/assets/fonts/roboto-regular.ttf"_s, u":/assets/fonts/roboto-bold.ttf"_s, u":/assets/fonts/material-icons.ttf"_s})
-        QFontDatabase::addApplicationFont(ficheiro);
+        QFontDatabase::addApplicationFontFromData(QResource(ficheiro).uncompressedData());
     QGuiApplication::setFont(QFont(u"Roboto"_s));
 }
 

@@ -38,12 +38,18 @@ std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &ar
         return {};
     }
     std::unique_ptr<QQuickWindow> janela(qobject_cast<QQuickWindow *>(raiz.get()));
-    if (janela)
-        raiz.release();
+    if (!janela)
+        return {};
+    raiz.release();
 
-    // The price-alert scheduler starts here, not awaited: it lives for the whole process, and its first
-    // check must not hold back the first frame.
-    Agendador::iniciar();
+    // The price-alert scheduler lives for the whole process. Until its first suspension it reads the alerts and
+    // introduces the app to the notification service, none of which the first frame needs: it starts once that frame
+    // is out and what the frame set off (the host showing the window) has run. The window as context brings the
+    // render thread's signal over to this one.
+    QObject::connect(
+        janela.get(), &QQuickWindow::frameSwapped, janela.get(),
+        [] { QMetaObject::invokeMethod(QCoreApplication::instance(), [] { Agendador::iniciar(); }, Qt::QueuedConnection); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     return janela;
 }

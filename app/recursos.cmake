@@ -11,6 +11,7 @@ function(debian_versao pacote variavel)
 endfunction()
 
 set(recursos "")
+set(letras "")
 foreach(par
         "fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf=fonts/roboto-regular.ttf"
         "fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf=fonts/roboto-bold.ttf"
@@ -21,10 +22,16 @@ foreach(par
     list(GET par 0 origem)
     list(GET par 1 destino)
     configure_file(/usr/share/${origem} ${CMAKE_CURRENT_BINARY_DIR}/assets/${destino} COPYONLY)
-    list(APPEND recursos ${CMAKE_CURRENT_BINARY_DIR}/assets/${destino})
+    if(destino MATCHES "^fonts/")
+        list(APPEND letras ${CMAKE_CURRENT_BINARY_DIR}/assets/${destino})
+    else()
+        list(APPEND recursos ${CMAKE_CURRENT_BINARY_DIR}/assets/${destino})
+    endif()
 endforeach()
 qt_add_resources(app recursos_copiados PREFIX / BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${recursos})
-qt_add_resources(app proprios PREFIX / FILES assets/licencas/MIT.txt assets/licencas/BSD-2-Clause.txt assets/gradiente_destaque.png)
+# Stored as they are, so that the font database reads the fonts where the library holds them (see ambiente.cpp).
+qt_add_resources(app letras PREFIX / BASE ${CMAKE_CURRENT_BINARY_DIR} OPTIONS --no-compress FILES ${letras})
+qt_add_resources(app proprios PREFIX / FILES assets/licencas/MIT.txt assets/licencas/BSD-2-Clause.txt)
 qt_add_resources(app dados PREFIX / FILES assets/data/calendario.json)
 qt_add_resources(app dados_academy PREFIX / FILES assets/data/academy.json)
 

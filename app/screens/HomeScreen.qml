@@ -21,7 +21,17 @@ Pagina {
 
     function abrir(endereco: url) {
         if (!Links.abrir(endereco))
-            mensagem.mostrar(Links.naoAbriu(endereco), 0);
+            root.mostrarMensagem(Links.naoAbriu(endereco));
+    }
+
+    // The message bar is made with the first message: most starts never show one, and the first frame need not build
+    // its control, label, timer and animation.
+    property BarraMensagem mensagem: null
+
+    function mostrarMensagem(texto: string) {
+        if (!root.mensagem)
+            root.mensagem = fabricaMensagem.createObject(root) as BarraMensagem;
+        root.mensagem.mostrar(texto, 0);
     }
 
     function mostrarSobre() {
@@ -43,11 +53,30 @@ Pagina {
     // Sized by bindings rather than anchors: anchors take effect only when the item completes, after the texts
     // inside have laid out once at the wrong width.
     Flickable {
+        id: rolo
+
+        // Material's scroll bar shows only while the page moves or the pointer is on it, so it is made the first time
+        // the pointer comes over the page or the page moves, not for the first frame.
+        function barraQuandoPrecisa() {
+            if (!rolo.ScrollBar.vertical)
+                rolo.ScrollBar.vertical = fabricaBarra.createObject(rolo) as ScrollBar;
+        }
+
         width: parent.width
         height: parent.height
         contentHeight: conteudo.height
         flickableDirection: Flickable.VerticalFlick
-        ScrollBar.vertical: ScrollBar {}
+        onMovingChanged: rolo.barraQuandoPrecisa()
+
+        HoverHandler {
+            onHoveredChanged: rolo.barraQuandoPrecisa()
+        }
+
+        Component {
+            id: fabricaBarra
+
+            ScrollBar {}
+        }
 
         Column {
             id: conteudo
@@ -118,9 +147,11 @@ Pagina {
         }
     }
 
-    BarraMensagem {
-        id: mensagem
+    Component {
+        id: fabricaMensagem
 
-        objectName: "mensagem"
+        BarraMensagem {
+            objectName: "mensagem"
+        }
     }
 }

@@ -1,3 +1,12 @@
+# First, next to the widgets the first frame loads (they close the layer before this one), so that the code the first
+# frame runs lies together in the library and starting maps fewer of its pages.
+qt_target_qml_sources(app QML_FILES
+    screens/HomeScreen.qml
+    screens/Destaque.qml
+    screens/MarcaBitcoin.qml
+    screens/BotaoLink.qml
+    screens/CartaoModulo.qml
+    screens/Aviso.qml)
 qt_target_qml_sources(app QML_FILES
     screens/AlertasScreen.qml
     screens/CartaoAlerta.qml
@@ -16,12 +25,6 @@ qt_target_qml_sources(app QML_FILES screens/TaxasScreen.qml)
 target_sources(app PRIVATE screens/taxas.h screens/taxas.cpp)
 include(screens/portfolio/fontes.cmake)
 qt_target_qml_sources(app QML_FILES
-    screens/HomeScreen.qml
-    screens/Destaque.qml
-    screens/MarcaBitcoin.qml
-    screens/BotaoLink.qml
-    screens/CartaoModulo.qml
-    screens/Aviso.qml
     screens/ModuloScreen.qml
     screens/DialogoSobre.qml
     screens/LicencasScreen.qml

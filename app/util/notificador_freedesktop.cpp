@@ -1,5 +1,6 @@
 #include "util/notificador_freedesktop.h"
 
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
@@ -8,11 +9,6 @@
 #include <QCoroDBusPendingReply>
 
 using namespace Qt::StringLiterals;
-
-NotificadorFreedesktop::NotificadorFreedesktop(QDBusConnection barramento)
-    : m_barramento(std::move(barramento))
-{
-}
 
 QCoro::Task<> NotificadorFreedesktop::iniciar(IdentidadeApp identidade)
 {
@@ -33,7 +29,9 @@ QCoro::Task<> NotificadorFreedesktop::mostrar(int id, QString titulo, QString co
     pedido << (m_identidade ? m_identidade->nome : QString()) << m_idsServidor.value(id, 0) << QString() << titulo << corpo << QStringList() << dicas
            << qint32(-1);
 
-    const QDBusPendingReply<quint32> resposta = co_await QDBusPendingReply<quint32>(m_barramento.asyncCall(pedido));
+    // The session bus is met here, on the first notification, rather than when the host starts: connecting to it is a
+    // round trip to the bus daemon, about a millisecond before the first frame that the home screen does not need.
+    const QDBusPendingReply<quint32> resposta = co_await QDBusPendingReply<quint32>(QDBusConnection::sessionBus().asyncCall(pedido));
     if (resposta.isError())
         throw ErroNotificacao(resposta.error().message());
     m_idsServidor.insert(id, resposta.value());

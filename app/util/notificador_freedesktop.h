@@ -2,7 +2,6 @@
 
 #include "util/notificador.h"
 
-#include <QDBusConnection>
 #include <QHash>
 
 #include <optional>
@@ -11,13 +10,10 @@
 class NotificadorFreedesktop final : public Notificador
 {
 public:
-    explicit NotificadorFreedesktop(QDBusConnection barramento = QDBusConnection::sessionBus());
-
     [[nodiscard]] QCoro::Task<> iniciar(IdentidadeApp identidade) override;
     [[nodiscard]] QCoro::Task<> mostrar(int id, QString titulo, QString corpo) override;
 
 private:
-    QDBusConnection m_barramento;
     std::optional<IdentidadeApp> m_identidade;
     /// The server picks its own ids; replacing a notification means naming the id it gave the earlier one.
     QHash<int, quint32> m_idsServidor;

@@ -4,12 +4,10 @@ target_sources(app PRIVATE
     widgets/maneiras_janela.h widgets/maneiras_janela.cpp
 )
 qt_target_qml_sources(app QML_FILES
-    widgets/comum/Icone.qml
     widgets/comum/CampoNum.qml
     widgets/comum/CampoTexto.qml
     widgets/comum/CartaoResultado.qml
     widgets/comum/NotaRodape.qml
-    widgets/comum/BarraMensagem.qml
     widgets/comum/DialogoConfirmacao.qml
     widgets/comum/BotaoOcupado.qml
     widgets/comum/Chip.qml
@@ -24,6 +22,10 @@ qt_target_qml_sources(app QML_FILES
     widgets/comum/Mostrador.qml
     widgets/comum/CampoEscolha.qml
     widgets/comum/Dialogo.qml
-    widgets/comum/AnelFoco.qml
     widgets/comum/MenuTexto.qml
+    # Last, next to the home screen's files that open the screens' list (the layer after this one), so that the code
+    # the first frame runs lies together in the library and starting maps fewer of its pages.
+    widgets/comum/Icone.qml
+    widgets/comum/BarraMensagem.qml
+    widgets/comum/AnelFoco.qml
 )

@@ -121,8 +121,9 @@ CasoQuelvara {
         const pilha = abrirHome();
         mouseClick(findChild(pilha.currentItem, "youtube"));
         compare(Cenario.linksPedidos(), ["https://www.youtube.com/@brisolt"]);
+        // The bar is made with the first message.
         const mensagem = findChild(pilha.currentItem, "mensagem");
-        compare(mensagem.aberta, linha.mensagem);
+        compare(mensagem !== null && mensagem.aberta, linha.mensagem);
         if (linha.mensagem)
             compare(mensagem.texto, "Não foi possível abrir https://www.youtube.com/@brisolt");
     }

@@ -1,4 +1,5 @@
 #include "imagens.h"
+#include "dados.h"
 
 #include <QTest>
 
@@ -10,15 +11,18 @@ class TstImagens : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void gradienteDoDestaqueDeCantoACanto()
+    void gradienteDoDestaqueIgualAoDesenhadoAntes()
     {
         ImagensEmbutidas imagens;
         QSize tamanho;
         const QImage imagem = imagens.requestImage(u"gradiente_destaque"_s, &tamanho, {});
-        QCOMPARE(imagem.size(), QSize(64, 64));
         QCOMPARE(tamanho, QSize(64, 64));
-        QCOMPARE(imagem.pixel(0, 0), qRgb(0x2A, 0x1A, 0x06));
-        QCOMPARE(imagem.pixel(63, 63), qRgb(0x0B, 0x0B, 0x0D));
+        // The PNG the banner shipped with before the gradient was drawn in code: every pixel the same.
+        const QImage antes = QImage::fromData(Teste::lerDados(u"gradiente_destaque.png"_s), "png").convertToFormat(imagem.format());
+        QCOMPARE(imagem.size(), antes.size());
+        for (int y = 0; y < antes.height(); ++y)
+            for (int x = 0; x < antes.width(); ++x)
+                QVERIFY2(imagem.pixel(x, y) == antes.pixel(x, y), qPrintable(u"(%1, %2)"_s.arg(x).arg(y)));
     }
 
     void tamanhoPedidoGuardaOOriginal()

@@ -61,7 +61,7 @@ CasoQuelvara {
         const aberto = abrirDialogo();
         mouseClick(linhas(aberto.dialogo)[2]);
         compare(Cenario.linksPedidos(), ["https://brisolt.pt"]);
-        verify(!findChild(aberto.pilha.currentItem, "mensagem").aberta);
+        verify(!findChild(aberto.pilha.currentItem, "mensagem")?.aberta);
         verify(aberto.dialogo.opened);
     }
 
