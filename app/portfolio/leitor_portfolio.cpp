@@ -27,11 +27,6 @@ struct ErroSintaxe {
     throw ErroDados(u"O ficheiro do portefólio está danificado: \"%1\" tem de ser %2."_s.arg(QLatin1StringView(chave), esperado));
 }
 
-[[nodiscard]] constexpr bool algarismo(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
 [[nodiscard]] constexpr bool espaco(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -121,8 +116,7 @@ public:
 
     void concluir() override
     {
-        // The size was guessed from the first transactions; bytes of other keys after them can make it far too large.
-        if (m_lista.capacity() > m_lista.size() + m_lista.size() / 4 + 1024)
+        if (reservaExcessiva(m_lista.capacity(), m_lista.size()))
             m_lista.squeeze();
     }
 

@@ -11,6 +11,15 @@ using ProximaParte = std::function<std::string_view()>;
 /** All of `bytes` as the one piece of a document. */
 [[nodiscard]] ProximaParte umaSoParte(std::string_view bytes);
 
+/**
+ * Whether a list reserved from the reader's guess kept far more room than it came to need: the guess comes from the
+ * first transactions, and bytes of other keys after them can make it far too large.
+ */
+[[nodiscard]] constexpr bool reservaExcessiva(qsizetype capacidade, qsizetype tamanho)
+{
+    return capacidade > tamanho + tamanho / 4 + 1024;
+}
+
 /** Where a reader puts each transaction as soon as it is read. */
 class DestinoTransacoes
 {

@@ -8,11 +8,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-[[nodiscard]] constexpr bool algarismo(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
 /**
  * Whether `t` is exactly one JSON number, and whether it is written as an integer. The reader takes the longest run
  * of number characters as the token: nothing that may follow a number in JSON is one of them.

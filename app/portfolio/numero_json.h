@@ -7,6 +7,12 @@
 #include <optional>
 #include <string_view>
 
+/** Whether the byte `c` is an ASCII digit, as JSON counts them. */
+[[nodiscard]] constexpr bool algarismo(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
 /** What a reader of portfolio.json says of bytes that are not a JSON document. */
 [[nodiscard]] QString textoNaoJson();
 

@@ -50,8 +50,7 @@ void TransacoesCompactas::recomecar()
 
 void TransacoesCompactas::concluir()
 {
-    // The size was guessed from the first transactions; bytes of other keys after them can make it far too large.
-    if (m_registos.capacity() > m_registos.size() + m_registos.size() / 4 + 1024)
+    if (reservaExcessiva(static_cast<qsizetype>(m_registos.capacity()), tamanho()))
         m_registos.shrink_to_fit();
 }
 
