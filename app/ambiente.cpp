@@ -18,12 +18,13 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-void registarLetras()
+void registarLetras(const std::function<void()> &entrePassos)
 {
     // The installed fonts are listed first: a font added before that list exists loses to an installed font of
     // the same family and style. Debian's icon font package installs a WOFF2 copy of ours, and decompressing it
     // took a tenth of the start-up; the shipped files are also the ones every machine draws the same.
     static_cast<void>(QFontDatabase::families());
+    entrePassos();
     // Given a resource's name, the database keeps a copy of the file and every thread's FreeType reads another:
     // megabytes before the first frame. Given the bytes the library already holds, it keeps them and copies nothing.
     for (const auto &ficheiro : {u":/assets/fonts/roboto-regular.ttf"_s, u":/assets/fonts/roboto-bold.ttf"_s, u":/assets/fonts/material-icons.ttf"_s})
@@ -62,11 +63,11 @@ void App::prepararMotor(QQmlEngine &motor)
     motor.addImageProvider(u"assets"_s, new ImagensEmbutidas);
 }
 
-void App::prepararProcesso()
+void App::prepararProcesso(const std::function<void()> &entrePassos)
 {
     static std::once_flag umaVez;
-    std::call_once(umaVez, [] {
-        registarLetras();
+    std::call_once(umaVez, [&entrePassos] {
+        registarLetras(entrePassos);
         fixarLocalidade();
     });
 }

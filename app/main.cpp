@@ -12,6 +12,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+// The loader thread has this one set up some of the plugins it loads, asking with a posted event, and waits for the
+// answer: whatever this thread does meanwhile stops by here often.
+void responderAoCarregador()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
+}
+
 std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &argumentos)
 {
     prepararMotor(motor);
@@ -19,15 +29,20 @@ std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &ar
     // thread while the fonts register here. The Material style reads the fonts when it registers, so the files
     // that import it are asked for only once the fonts are in.
     const QQmlComponent antecipado(&motor, QUrl(u"qrc:/qt/qml/Quelvara/screens/Destaque.qml"_s), QQmlComponent::Asynchronous);
-    prepararProcesso();
-    // The rest compiles there while the home screen's fonts load here, ready for its texts. The loader thread has
-    // this one set up some of the plugins it loads, asking with a posted event: answered between two fonts, it waits
-    // for one at most.
+    prepararProcesso(responderAoCarregador);
+    // The rest compiles there while the home screen's fonts load here, ready for its texts.
     const QUrl raizQml(u"qrc:/qt/qml/Quelvara/QuelvaraApp.qml"_s);
     const QQmlComponent adiantado(&motor, raizQml, QQmlComponent::Asynchronous);
     for (const QFont &fonte : letrasDoInicio()) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+        responderAoCarregador();
         carregarLetra(fonte);
+    }
+    // While the loader thread is still compiling, the cards' glyphs are rasterised here, a font and a quarter of a
+    // pixel at a time; what is left when it is done waits for the first frame.
+    const auto textos = textosDosCartoes();
+    for (qsizetype passo = 0; passo < 4 * textos.size() && adiantado.isLoading(); ++passo) {
+        rasterizarGlifos(textos[passo / 4], static_cast<int>(passo % 4));
+        responderAoCarregador();
     }
     QQmlComponent componente(&motor, raizQml);
     // Qt 6.4 crashes when a component that failed to load is given initial properties, so it is not asked to.
