@@ -1,13 +1,14 @@
 #include "letras_inicio.h"
 #include "modulos.h"
 
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +35,18 @@ QFont descricaoDoCartao()
 QFont estadoDoCartao()
 {
     return letra(u"Roboto"_s, 11, QFont::DemiBold);
+}
+
+QGlyphRun glifosDistintos(const QFont &fonte, const QString &texto)
+{
+    const QRawFont face = QRawFont::fromFont(fonte);
+    QList<quint32> glifos = face.glyphIndexesForString(texto);
+    std::sort(glifos.begin(), glifos.end());
+    glifos.erase(std::unique(glifos.begin(), glifos.end()), glifos.end());
+    QGlyphRun corrida;
+    corrida.setRawFont(face);
+    corrida.setGlyphIndexes(glifos);
+    return corrida;
 }
 }
 
@@ -71,33 +84,28 @@ void carregarLetra(const QFont &fonte)
     amostra.endLayout();
 }
 
-QList<TextoDoInicio> textosDosCartoes()
+QList<QGlyphRun> glifosDosCartoes()
 {
-    TextoDoInicio descricoes { descricaoDoCartao(), {} };
-    TextoDoInicio titulos { tituloDoCartao(), {} };
-    TextoDoInicio estados { estadoDoCartao(), {} };
+    QString descricoes, titulos, estados;
     for (const Modulo &m : catalogo()) {
-        descricoes.texto += m.subtitulo;
-        titulos.texto += m.titulo;
-        estados.texto += etiquetaModulo(m);
+        descricoes += m.subtitulo;
+        titulos += m.titulo;
+        estados += etiquetaModulo(m);
     }
-    return { descricoes, titulos, estados };
+    return {
+        glifosDistintos(descricaoDoCartao(), descricoes),
+        glifosDistintos(tituloDoCartao(), titulos),
+        glifosDistintos(estadoDoCartao(), estados),
+    };
 }
 
-void rasterizarGlifos(const TextoDoInicio &texto, int quarto)
+void rasterizarGlifos(QGlyphRun glifos, int quarto)
 {
-    const QRawFont face = QRawFont::fromFont(texto.fonte);
-    QList<quint32> glifos = face.glyphIndexesForString(texto.texto);
-    std::sort(glifos.begin(), glifos.end());
-    glifos.erase(std::unique(glifos.begin(), glifos.end()), glifos.end());
+    const auto pixeis = static_cast<int>(glifos.rawFont().pixelSize());
     // A little past the quarter, so that rounding to the engine's 64ths cannot fall into the quarter before.
-    const QPointF inicio(quarto / 4.0 + 1.0 / 32, texto.fonte.pixelSize());
-    QGlyphRun corrida;
-    corrida.setRawFont(face);
-    corrida.setGlyphIndexes(glifos);
-    corrida.setPositions(QList<QPointF>(glifos.size(), inicio));
+    glifos.setPositions(QList<QPointF>(glifos.glyphIndexes().size(), QPointF(quarto / 4.0 + 1.0 / 32, pixeis)));
     // Painted over one another on a scrap image: only the glyph cache they leave behind is wanted.
-    QImage rascunho(2 * texto.fonte.pixelSize(), 2 * texto.fonte.pixelSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage rascunho(2 * pixeis, 2 * pixeis, QImage::Format_ARGB32_Premultiplied);
     QPainter pintor(&rascunho);
-    pintor.drawGlyphRun({}, corrida);
+    pintor.drawGlyphRun({}, glifos);
 }

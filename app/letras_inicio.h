@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QList>
-#include <QString>
 
 /**
  * The fonts the home screen's texts are drawn in (the banner, the tools' cards and the footer) and the application's
@@ -15,18 +15,15 @@
 /** Loads the font into this thread's font cache, with its shaping tables, by shaping a sample in it. */
 void carregarLetra(const QFont &fonte);
 
-/** A text of the home screen that is known before its QML is built, with the font it is drawn in. */
-struct TextoDoInicio {
-    QFont fonte;
-    QString texto;
-};
-
-/** What the tools' cards say (their descriptions, titles and states): most of the home screen's glyphs. */
-[[nodiscard]] QList<TextoDoInicio> textosDosCartoes();
+/**
+ * The distinct glyphs of what the tools' cards say (their descriptions, titles and states, most of the home screen's
+ * glyphs), one run for each font they are drawn in.
+ */
+[[nodiscard]] QList<QGlyphRun> glifosDosCartoes();
 
 /**
- * Rasterises into this thread's font cache every glyph of the text in its font, placed `quarto` quarters of a pixel
- * (0 to 3) past a pixel's edge. The raster engine keeps a glyph apart for each quarter of a pixel it may start at, and
- * the first frame would otherwise load each twice, once for its bounds and once to paint it.
+ * Rasterises into this thread's font cache every glyph of the run, placed `quarto` quarters of a pixel (0 to 3) past
+ * a pixel's edge. The raster engine keeps a glyph apart for each quarter of a pixel it may start at, and the first
+ * frame would otherwise load each twice, once for its bounds and once to paint it.
  */
-void rasterizarGlifos(const TextoDoInicio &texto, int quarto);
+void rasterizarGlifos(QGlyphRun glifos, int quarto);

@@ -39,9 +39,9 @@ std::unique_ptr<QQuickWindow> App::main(QQmlEngine &motor, const QStringList &ar
     }
     // While the loader thread is still compiling, the cards' glyphs are rasterised here, a font and a quarter of a
     // pixel at a time; what is left when it is done waits for the first frame.
-    const auto textos = textosDosCartoes();
-    for (qsizetype passo = 0; passo < 4 * textos.size() && adiantado.isLoading(); ++passo) {
-        rasterizarGlifos(textos[passo / 4], static_cast<int>(passo % 4));
+    const auto glifos = glifosDosCartoes();
+    for (qsizetype passo = 0; passo < 4 * glifos.size() && adiantado.isLoading(); ++passo) {
+        rasterizarGlifos(glifos[passo / 4], static_cast<int>(passo % 4));
         responderAoCarregador();
     }
     QQmlComponent componente(&motor, raizQml);
