@@ -1,5 +1,6 @@
-# Fonts, licence texts and images ship inside the library as resources under :/assets, copied from the Debian packages
-# the build uses (scripts/dependencias.sh installs them).
+# Fonts, licence texts and images ship inside the library as resources under :/assets, from the Debian packages the
+# build uses (scripts/dependencias.sh installs them). The fonts are cut down to what the app draws on the way in
+# (scripts/subconjunto_letras.py says why and what).
 
 # debian_versao(<pacote> <variavel>): the upstream version of an installed Debian package, e.g. 6.7.0.
 function(debian_versao pacote variavel)
@@ -11,23 +12,44 @@ function(debian_versao pacote variavel)
 endfunction()
 
 set(recursos "")
-set(letras "")
 foreach(par
-        "fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf=fonts/roboto-regular.ttf"
-        "fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf=fonts/roboto-bold.ttf"
-        "fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf=fonts/material-icons.ttf"
         "common-licenses/Apache-2.0=licencas/Apache-2.0.txt"
         "common-licenses/LGPL-3=licencas/LGPL-3.0-only.txt")
     string(REPLACE "=" ";" par "${par}")
     list(GET par 0 origem)
     list(GET par 1 destino)
     configure_file(/usr/share/${origem} ${CMAKE_CURRENT_BINARY_DIR}/assets/${destino} COPYONLY)
-    if(destino MATCHES "^fonts/")
-        list(APPEND letras ${CMAKE_CURRENT_BINARY_DIR}/assets/${destino})
-    else()
-        list(APPEND recursos ${CMAKE_CURRENT_BINARY_DIR}/assets/${destino})
-    endif()
+    list(APPEND recursos ${CMAKE_CURRENT_BINARY_DIR}/assets/${destino})
 endforeach()
+
+# Debian's own interpreter: the one on the PATH may be another, without Debian's fontTools.
+find_program(python_debian python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+execute_process(COMMAND ${python_debian} -c "import fontTools.subset" RESULT_VARIABLE sem_fonttools OUTPUT_QUIET ERROR_QUIET)
+if(sem_fonttools)
+    message(FATAL_ERROR "Falta o pacote python3-fonttools: corre scripts/dependencias.sh")
+endif()
+set(subconjunto ${PROJECT_SOURCE_DIR}/scripts/subconjunto_letras.py)
+set(pasta_letras ${CMAKE_CURRENT_BINARY_DIR}/assets/fonts)
+set(letras ${pasta_letras}/roboto-regular.ttf ${pasta_letras}/roboto-bold.ttf ${pasta_letras}/material-icons.ttf)
+foreach(peso Regular Bold)
+    string(TOLOWER ${peso} minusculas)
+    set(origem /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-${peso}.ttf)
+    add_custom_command(OUTPUT ${pasta_letras}/roboto-${minusculas}.ttf
+        COMMAND ${python_debian} ${subconjunto} texto ${origem} ${pasta_letras}/roboto-${minusculas}.ttf
+        DEPENDS ${subconjunto} ${origem} VERBATIM)
+endforeach()
+# The icons are the ones the sources name, so the subset is cut again when a source changes; the font is rewritten,
+# and the resources rebuilt, only when the set of icons does.
+file(GLOB_RECURSE fontes_com_icones CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qml ${CMAKE_CURRENT_SOURCE_DIR}/*.js
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.json)
+set(origem_icones /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
+add_custom_command(OUTPUT ${pasta_letras}/material-icons.carimbo
+    BYPRODUCTS ${pasta_letras}/material-icons.ttf
+    COMMAND ${python_debian} ${subconjunto} icones ${origem_icones} ${pasta_letras}/material-icons.ttf ${CMAKE_CURRENT_SOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${pasta_letras}/material-icons.carimbo
+    DEPENDS ${subconjunto} ${origem_icones} ${fontes_com_icones} VERBATIM)
+add_custom_target(letras_cortadas DEPENDS ${letras} ${pasta_letras}/material-icons.carimbo)
+add_dependencies(app letras_cortadas)
 qt_add_resources(app recursos_copiados PREFIX / BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${recursos})
 # Stored as they are, so that the font database reads the fonts where the library holds them (see ambiente.cpp).
 qt_add_resources(app letras PREFIX / BASE ${CMAKE_CURRENT_BINARY_DIR} OPTIONS --no-compress FILES ${letras})

@@ -15,6 +15,7 @@ pacotes=(
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev
   libsecret-1-0  # QtKeychain loads it at run time to reach the Secret Service, yet does not depend on it
   fonts-roboto-unhinted fonts-materialdesignicons-webfont fonts-material-design-icons-iconfont
+  python3-fonttools  # cuts the embedded fonts down to what the app draws (scripts/subconjunto_letras.py)
   libgtest-dev libbenchmark-dev libsimdjson-dev
   poppler-utils  # the inheritance PDF tests read the pages back as text
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth libxcb1-dev

@@ -1,0 +1,124 @@
+#!/usr/bin/python3
+"""Cuts the fonts the app embeds down to what it draws, at build time (needs Debian's python3-fonttools).
+
+    subconjunto_letras.py texto  <origem.ttf> <destino.ttf>
+        Roboto with the letters of the European languages (Latin, Greek and Cyrillic), their punctuation and the
+        common symbols. A character outside them is drawn by the system's fallback font, as before for any font.
+    subconjunto_letras.py icones <origem.ttf> <destino.ttf> <pasta>...
+        Material Icons with the icons whose ligature name appears as a quoted word in the sources under <pasta>.
+
+The start registers these fonts: fontconfig reads each one's characters, HarfBuzz copies its layout tables and the
+pages of all of it end up resident, so the icon font's 2 000 icons and the scripts no screen writes in cost start time
+and memory. The layout features kept are HarfBuzz's defaults, so a kept text is shaped as with the whole font. The
+destination is written only when it changes, so that an unchanged subset does not rebuild the resources.
+"""
+import io
+import pathlib
+import re
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+EUROPEU = [
+    (0x0000, 0x024F),  # Basic Latin, Latin-1, Latin Extended-A and -B
+    (0x02B0, 0x036F),  # spacing modifiers, combining marks
+    (0x0370, 0x03FF),  # Greek
+    (0x0400, 0x052F),  # Cyrillic and its supplement
+    (0x1E00, 0x1EFF),  # Latin Extended Additional
+    (0x2000, 0x23FF),  # punctuation, super- and subscripts, currency, letterlike, numbers, arrows, mathematics
+    (0x25A0, 0x25FF),  # geometric shapes
+    (0xFB00, 0xFB06),  # Latin ligatures
+    (0xFEFF, 0xFEFF),
+    (0xFFFD, 0xFFFD),
+]
+
+FONTES = {".qml", ".js", ".cpp", ".h", ".json"}
+DIGITOS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
+
+
+def opcoes():
+    o = subset.Options()
+    o.name_IDs = ["*"]
+    o.name_languages = ["*"]
+    o.notdef_outline = True
+    o.glyph_names = True
+    return o
+
+
+def ligaduras(letra):
+    """Each ligature's name (its components read back as text) and the glyph it gives."""
+    componente = {"underscore": "_", **{nome: str(i) for i, nome in enumerate(DIGITOS)}}
+    nomes = {}
+    for pesquisa in letra["GSUB"].table.LookupList.Lookup:
+        for tabela in pesquisa.SubTable:
+            if tabela.LookupType == 7:
+                tabela = tabela.ExtSubTable
+            if tabela.LookupType != 4:
+                continue
+            for primeiro, lista in tabela.ligatures.items():
+                for lig in lista:
+                    texto = "".join(componente.get(g, g) for g in [primeiro, *lig.Component])
+                    nomes.setdefault(texto, lig.LigGlyph)
+    return nomes
+
+
+def icones_usados(nomes, pastas):
+    usados = set()
+    for pasta in pastas:
+        for ficheiro in pathlib.Path(pasta).rglob("*"):
+            if ficheiro.suffix in FONTES and ficheiro.is_file():
+                for palavra in re.findall(r'"([a-z0-9_]+)"', ficheiro.read_text(encoding="utf-8", errors="replace")):
+                    if palavra in nomes:
+                        usados.add(palavra)
+    return usados
+
+
+def cortar_texto(letra):
+    s = subset.Subsetter(opcoes())
+    s.populate(unicodes=[c for inicio, fim in EUROPEU for c in range(inicio, fim + 1)])
+    s.subset(letra)
+
+
+def cortar_icones(letra, pastas):
+    nomes = ligaduras(letra)
+    usados = icones_usados(nomes, pastas)
+    if not usados:
+        sys.exit("subconjunto_letras: nenhum ícone encontrado em " + " ".join(pastas))
+    o = opcoes()
+    # The icons are reached through ligatures of these letters; without this the letters would bring every icon.
+    o.layout_closure = False
+    o.layout_features = ["*"]
+    letras = ["underscore", *DIGITOS, *"abcdefghijklmnopqrstuvwxyz"]
+    s = subset.Subsetter(o)
+    s.populate(glyphs=sorted({nomes[u] for u in usados}) + letras, unicodes=[0x20])
+    s.subset(letra)
+
+
+def marcar_como_subconjunto(letra):
+    # Apache-2.0 asks a changed file to say so; name 10 is the font's description.
+    nome = letra["name"]
+    descricao = nome.getDebugName(4) or "font"
+    nome.setName(f"Subset of {descricao} made for Quelvara: only the characters and icons the app draws.", 10, 3, 1, 0x409)
+
+
+def main():
+    modo, origem, destino, *pastas = sys.argv[1:]
+    letra = TTFont(origem)
+    if modo == "texto":
+        cortar_texto(letra)
+    elif modo == "icones":
+        cortar_icones(letra, pastas)
+    else:
+        sys.exit("subconjunto_letras: modo desconhecido " + modo)
+    marcar_como_subconjunto(letra)
+    saida = io.BytesIO()
+    letra.save(saida)
+    destino = pathlib.Path(destino)
+    if not destino.exists() or destino.read_bytes() != saida.getvalue():
+        destino.parent.mkdir(parents=True, exist_ok=True)
+        destino.write_bytes(saida.getvalue())
+
+
+if __name__ == "__main__":
+    main()
