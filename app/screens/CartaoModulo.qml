@@ -1,10 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Quelvara
 
-// One tool on the home grid; the whole card opens it.
-AbstractButton {
+// One tool on the home grid; the whole card opens it. A template button, as the banner's are: the style's own adds only
+// implicit sizes, which the grid sets, and one more file for the start to load.
+T.AbstractButton {
     id: root
 
     required property modulo modulo

@@ -24,14 +24,14 @@ Pagina {
             root.mostrarMensagem(Links.naoAbriu(endereco));
     }
 
-    // The message bar is made with the first message: most starts never show one, and the first frame need not build
-    // its control, label, timer and animation.
-    property BarraMensagem mensagem: null
+    // The message bar is loaded by address with the first message: most starts never show one, and the start need not
+    // load its file, its control and label, nor build its timer and animation.
+    property Item mensagem: null
 
     function mostrarMensagem(texto: string) {
         if (!root.mensagem)
-            root.mensagem = fabricaMensagem.createObject(root) as BarraMensagem;
-        root.mensagem.mostrar(texto, 0);
+            root.mensagem = Qt.createComponent(Qt.resolvedUrl("../widgets/comum/BarraMensagem.qml")).createObject(root, {objectName: "mensagem"}) as Item;
+        (root.mensagem as BarraMensagem).mostrar(texto, 0);
     }
 
     function mostrarSobre() {
@@ -56,10 +56,11 @@ Pagina {
         id: rolo
 
         // Material's scroll bar shows only while the page moves or the pointer is on it, so it is made the first time
-        // the pointer comes over the page or the page moves, not for the first frame.
+        // the pointer comes over the page or the page moves, not for the first frame. Made from text, its file is not
+        // among those the start loads.
         function barraQuandoPrecisa() {
             if (!rolo.ScrollBar.vertical)
-                rolo.ScrollBar.vertical = fabricaBarra.createObject(rolo) as ScrollBar;
+                rolo.ScrollBar.vertical = Qt.createQmlObject("import QtQuick.Controls.Material\nScrollBar {}", rolo) as ScrollBar;
         }
 
         width: parent.width
@@ -70,12 +71,6 @@ Pagina {
 
         HoverHandler {
             onHoveredChanged: rolo.barraQuandoPrecisa()
-        }
-
-        Component {
-            id: fabricaBarra
-
-            ScrollBar {}
         }
 
         Column {
@@ -144,14 +139,6 @@ Pagina {
                 width: 1
                 height: 24
             }
-        }
-    }
-
-    Component {
-        id: fabricaMensagem
-
-        BarraMensagem {
-            objectName: "mensagem"
         }
     }
 }
