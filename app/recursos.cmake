@@ -48,6 +48,7 @@ add_custom_command(OUTPUT ${pasta_letras}/material-icons.carimbo
     COMMAND ${python_debian} ${subconjunto} icones ${origem_icones} ${pasta_letras}/material-icons.ttf ${CMAKE_CURRENT_SOURCE_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${pasta_letras}/material-icons.carimbo
     DEPENDS ${subconjunto} ${origem_icones} ${fontes_com_icones} VERBATIM)
+# Nothing else asks for the stamp, and CMake writes no rule for an output no target depends on.
 add_custom_target(letras_cortadas DEPENDS ${letras} ${pasta_letras}/material-icons.carimbo)
 add_dependencies(app letras_cortadas)
 qt_add_resources(app recursos_copiados PREFIX / BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${recursos})

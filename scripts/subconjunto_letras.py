@@ -34,7 +34,8 @@ EUROPEU = [
 ]
 
 FONTES = {".qml", ".js", ".cpp", ".h", ".json"}
-DIGITOS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
+# What an icon's name is written with.
+LETRAS_DOS_NOMES = "_0123456789abcdefghijklmnopqrstuvwxyz"
 
 
 def opcoes():
@@ -48,7 +49,7 @@ def opcoes():
 
 def ligaduras(letra):
     """Each ligature's name (its components read back as text) and the glyph it gives."""
-    componente = {"underscore": "_", **{nome: str(i) for i, nome in enumerate(DIGITOS)}}
+    caractere = {glifo: chr(codigo) for codigo, glifo in letra.getBestCmap().items()}
     nomes = {}
     for pesquisa in letra["GSUB"].table.LookupList.Lookup:
         for tabela in pesquisa.SubTable:
@@ -58,7 +59,7 @@ def ligaduras(letra):
                 continue
             for primeiro, lista in tabela.ligatures.items():
                 for lig in lista:
-                    texto = "".join(componente.get(g, g) for g in [primeiro, *lig.Component])
+                    texto = "".join(caractere.get(g, "\0") for g in [primeiro, *lig.Component])
                     nomes.setdefault(texto, lig.LigGlyph)
     return nomes
 
@@ -89,9 +90,8 @@ def cortar_icones(letra, pastas):
     # The icons are reached through ligatures of these letters; without this the letters would bring every icon.
     o.layout_closure = False
     o.layout_features = ["*"]
-    letras = ["underscore", *DIGITOS, *"abcdefghijklmnopqrstuvwxyz"]
     s = subset.Subsetter(o)
-    s.populate(glyphs=sorted({nomes[u] for u in usados}) + letras, unicodes=[0x20])
+    s.populate(glyphs=sorted({nomes[u] for u in usados}), unicodes=[ord(c) for c in " " + LETRAS_DOS_NOMES])
     s.subset(letra)
 
 
@@ -104,7 +104,8 @@ def marcar_como_subconjunto(letra):
 
 def main():
     modo, origem, destino, *pastas = sys.argv[1:]
-    letra = TTFont(origem)
+    # The source's own date, not the time of the run: otherwise every run would write a new file.
+    letra = TTFont(origem, recalcTimestamp=False)
     if modo == "texto":
         cortar_texto(letra)
     elif modo == "icones":
