@@ -1,5 +1,8 @@
 #include "heranca/heranca_chaves.h"
 
+#include "heranca/base58.h"
+#include "heranca/ed25519.h"
+
 #include <QList>
 #include <QRegularExpression>
 
@@ -95,17 +98,39 @@ struct GrupoHex {
     return r;
 }
 
+/** A Solana keypair: 64 bytes, a seed followed by the public key it gives. */
+[[nodiscard]] bool eParSolana(QStringView texto)
+{
+    const auto bytes = deBase58(texto);
+    return bytes && bytes->size() == 64 && chavePublicaEd25519(bytes->first(32)) == bytes->last(32);
+}
+
+/** A key in wallet import format: 0x80, the key's 32 bytes and, when its public key is compressed, 0x01. */
+[[nodiscard]] bool eWif(QStringView texto)
+{
+    const auto bytes = deBase58Verificado(texto);
+    return bytes && bytes->startsWith('\x80') && (bytes->size() == 33 || (bytes->size() == 34 && bytes->endsWith('\x01')));
+}
+
 /** What a key of one kind looks like once its pieces are joined. */
 struct FormaChave {
     qsizetype minimo;
     qsizetype maximo;
     // The ways it may start: its version byte's letters, or its prefix.
     QStringList inicios;
+    // Public addresses written one after another join into the same shapes (two Solana addresses are 87 or 88
+    // characters), so joined pieces count only when they make a real key of the kind; none needed where no public
+    // text starts as the key does.
+    bool (*valida)(QStringView) = nullptr;
 };
+
+// Checking a keypair costs an elliptic-curve multiplication: a text that keeps asking for more than this many is not
+// a list of addresses anyone writes by hand, and is refused as a key rather than searched further.
+constexpr int maisValidacoes = 256;
 
 /**
  * A key split over lines or spaces: the first run of two or more Base58 words in a row, starting as the key does,
- * whose joined text has the key's length and looks random.
+ * whose joined text has the key's length, looks random and is a valid key.
  */
 [[nodiscard]] std::optional<QString> juntarPedacos(QStringView texto, const FormaChave &forma)
 {
@@ -114,13 +139,15 @@ struct FormaChave {
     const auto comeca = [&](QStringView s) {
         return forma.inicios.isEmpty() || std::any_of(forma.inicios.begin(), forma.inicios.end(), [&](const QString &i) { return s.startsWith(i); });
     };
+    int validacoes = 0;
     for (qsizetype inicio = 0; inicio < p.size(); ++inicio) {
         if (!comeca(p[inicio]) || !base58(p[inicio]))
             continue;
         QString junto = p[inicio].toString();
         for (qsizetype fim = inicio + 1; fim < p.size() && junto.size() < forma.maximo && base58(p[fim]); ++fim) {
             junto += p[fim];
-            if (junto.size() >= forma.minimo && junto.size() <= forma.maximo && pareceAleatorio(junto))
+            if (junto.size() >= forma.minimo && junto.size() <= forma.maximo && pareceAleatorio(junto)
+                && (!forma.valida || ++validacoes > maisValidacoes || forma.valida(junto)))
                 return junto;
         }
     }
@@ -164,7 +191,7 @@ std::optional<QString> chaveSolana(QStringView texto)
         if (std::all_of(numeros.begin(), numeros.end(), [](const QString &b) { return b.toInt() <= 255; }))
             return bytes;
     }
-    return juntarPedacos(texto, {80, 90, {}});
+    return juntarPedacos(texto, {80, 90, {}, eParSolana});
 }
 
 std::optional<QString> chaveWif(QStringView texto)
@@ -172,7 +199,7 @@ std::optional<QString> chaveWif(QStringView texto)
     static const QRegularExpression seguida = padrao(u"(?<!%1)[5KL]%1{50,51}(?!%1)"_s.arg(base58));
     if (auto chave = primeiro(seguida, texto))
         return chave;
-    return juntarPedacos(texto, {51, 52, {u"5"_s, u"K"_s, u"L"_s}});
+    return juntarPedacos(texto, {51, 52, {u"5"_s, u"K"_s, u"L"_s}, eWif});
 }
 
 std::optional<QString> chaveEstendida(QStringView texto)

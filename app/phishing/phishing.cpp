@@ -1,7 +1,8 @@
 #include "phishing/phishing.h"
 
-#include "util/leitura_externa.h"
+#include "phishing/dominios_topo.h"
 #include "phishing/link_navegador.h"
+#include "util/leitura_externa.h"
 #include "util/definicoes.h"
 #include "util/num.h"
 #include "util/texto_utf8.h"
@@ -16,7 +17,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr std::array sufixosSegundoNivel{u"co.uk", u"com.br", u"com.pt", u"org.uk", u"com.au", u"co.jp", u"com.mx", u"co.in", u"com.tr"};
 // Brand names so common in other addresses that finding them inside one says nothing.
 constexpr std::array palavrasGenericas{u"crypto", u"pump", u"lido", u"aave"};
 // More sites than a real message carries; each costs a registry lookup.
@@ -269,13 +269,15 @@ std::optional<QString> hostDe(const QString &texto)
 
 QString dominioRegistado(const QString &host)
 {
-    const QStringList rotulos = host.split(u'.');
-    if (rotulos.size() < 3 || eEnderecoIp(host))
+    if (eEnderecoIp(host))
         return host;
-    const QString ultimos = rotulos.sliced(rotulos.size() - 2).join(u'.');
-    const bool segundoNivel = std::ranges::find(sufixosSegundoNivel, QStringView(ultimos)) != sufixosSegundoNivel.end()
-        || ultimos == Definicoes::valor(Definicao::SufixoAlojamento);
-    return segundoNivel ? rotulos.sliced(rotulos.size() - 3).join(u'.') : ultimos;
+    // Every site of the static-site host is its own owner's, as a name bought from a registry would be.
+    const QString alojamento = u'.' + Definicoes::valor(Definicao::SufixoAlojamento);
+    if (alojamento.size() > 1 && host.endsWith(alojamento) && host.size() > alojamento.size()) {
+        const qsizetype antes = host.size() - alojamento.size() - 1;
+        return host.sliced(host.lastIndexOf(u'.', antes) + 1);
+    }
+    return dominioRegistavel(host);
 }
 
 QString normalizar(const QString &texto)

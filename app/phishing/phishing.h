@@ -55,7 +55,10 @@ using Registos = QHash<QString, Instante>;
 
 /** The first site address in the text. */
 [[nodiscard]] std::optional<QString> hostDe(const QString &texto);
-/** The domain its owner registered: the last two labels, three under a second-level suffix; an IP address stays whole. */
+/**
+ * The domain its owner registered: by the public suffixes of the DNS root ("binance.com.co", "loja.com.pt"), one
+ * label under the static-site hosting suffix ("binance.github.io"); an IP address stays whole.
+ */
 [[nodiscard]] QString dominioRegistado(const QString &host);
 /** Lower case with the usual look-alike spellings undone ("rn" for "m", "0" for "o"…), so imitations compare equal. */
 [[nodiscard]] QString normalizar(const QString &texto);

@@ -31,6 +31,11 @@ std::optional<ParesNaRede> paresNaRede(const Json &resposta, QStringView rede)
     return r;
 }
 
+bool temPares(const Json &resposta)
+{
+    return resposta.contains("pairs");
+}
+
 std::optional<QString> enderecoBase(const Json &par)
 {
     return comoTexto(em(par, {"baseToken", "address"}));

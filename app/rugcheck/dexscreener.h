@@ -19,6 +19,9 @@ struct ParesNaRede {
 /** The pairs of a "pairs" answer whose "chainId" is `rede`; nothing when there are none. Throws Externo::FormaInesperada. */
 [[nodiscard]] std::optional<ParesNaRede> paresNaRede(const Externo::Json &resposta, QStringView rede);
 
+/** Whether the answer is a list of pairs, even one with none ("pairs": null for an address DexScreener has not indexed). */
+[[nodiscard]] bool temPares(const Externo::Json &resposta);
+
 /** The address of a pair's base token, as text; throws Externo::FormaInesperada. */
 [[nodiscard]] std::optional<QString> enderecoBase(const Externo::Json &par);
 

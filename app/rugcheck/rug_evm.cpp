@@ -14,6 +14,8 @@ using namespace RugEvm;
 
 namespace {
 
+const QString goplusSeguranca = u"a GoPlus Security"_s;
+
 const std::array<QString, 2> queimados{u"0x0000000000000000000000000000000000000000"_s, u"0x000000000000000000000000000000000000dead"_s};
 
 struct Poder {
@@ -116,24 +118,33 @@ std::optional<Verificacao> dono(const std::optional<Json> &g)
     return Verificacao{u"Dono"_s, Nivel::atencao, u"Dono ativo (%1), sem funções perigosas detetadas."_s.arg(_curto(o))};
 }
 
-void verificacoesDoContrato(const std::optional<Json> &g, QList<Verificacao> &v)
+// The checks GoPlus alone decides, in their order: as GoPlus read them, or every one as unread when it could not be.
+void verificacoesDoContrato(const DadosEvm &d, QList<Verificacao> &v)
 {
+    const auto &g = d.goplus;
+    if (!g && !d.goplusPorLer)
+        return;
+    const auto juntar = [&](std::optional<Verificacao> verificacao, QString titulo) {
+        if (!g)
+            v.append(naoLida(std::move(titulo), {goplusSeguranca}));
+        else if (verificacao)
+            v.append(std::move(*verificacao));
+    };
+    const auto sinal = [&](const char *chave, QString titulo, Nivel nivel, QString frase) {
+        juntar(_f(g, chave) ? std::optional(Verificacao{titulo, nivel, std::move(frase)}) : std::nullopt, titulo);
+    };
+    std::optional<Verificacao> codigo;
     if (const Json *aberto = campo(g, "is_open_source"); aberto && !aberto->is_null()) {
-        v.append(_f(g, "is_open_source") ? Verificacao{u"Código"_s, Nivel::ok, u"Código do contrato público e verificado."_s}
-                                         : Verificacao{u"Código"_s, Nivel::perigo, u"Código não verificado: ninguém consegue ver o que o contrato faz."_s});
+        codigo = _f(g, "is_open_source") ? Verificacao{u"Código"_s, Nivel::ok, u"Código do contrato público e verificado."_s}
+                                         : Verificacao{u"Código"_s, Nivel::perigo, u"Código não verificado: ninguém consegue ver o que o contrato faz."_s};
     }
-    if (_f(g, "is_proxy"))
-        v.append({u"Contrato alterável"_s, Nivel::atencao, u"É um proxy: quem o controla pode mudar as regras do token."_s});
-    if (auto d = dono(g))
-        v.append(std::move(*d));
-    if (_f(g, "hidden_owner"))
-        v.append({u"Dono escondido"_s, Nivel::perigo, u"Há um dono escondido no contrato."_s});
-    if (_f(g, "can_take_back_ownership"))
-        v.append({u"Recuperar o controlo"_s, Nivel::perigo, u"O criador pode voltar a ficar com o controlo do contrato."_s});
-    if (_f(g, "selfdestruct"))
-        v.append({u"Autodestruição"_s, Nivel::perigo, u"O contrato pode autodestruir-se."_s});
-    if (_f(g, "honeypot_with_same_creator"))
-        v.append({u"Criador"_s, Nivel::perigo, u"O mesmo criador já fez tokens honeypot."_s});
+    juntar(std::move(codigo), u"Código"_s);
+    sinal("is_proxy", u"Contrato alterável"_s, Nivel::atencao, u"É um proxy: quem o controla pode mudar as regras do token."_s);
+    juntar(dono(g), u"Dono"_s);
+    sinal("hidden_owner", u"Dono escondido"_s, Nivel::perigo, u"Há um dono escondido no contrato."_s);
+    sinal("can_take_back_ownership", u"Recuperar o controlo"_s, Nivel::perigo, u"O criador pode voltar a ficar com o controlo do contrato."_s);
+    sinal("selfdestruct", u"Autodestruição"_s, Nivel::perigo, u"O contrato pode autodestruir-se."_s);
+    sinal("honeypot_with_same_creator", u"Criador"_s, Nivel::perigo, u"O mesmo criador já fez tokens honeypot."_s);
 }
 
 std::optional<double> liquidezGoPlus(const std::optional<Json> &g)
@@ -225,23 +236,38 @@ QList<Verificacao> avaliarEvm(const DadosEvm &d, Instante agora)
     if (!g && !d.honeypot && !d.liquidezDex)
         return {{u"Token"_s, Nivel::desconhecido, u"Não há dados deste token nesta rede. Confirma a rede e o endereço."_s}};
 
+    // Of the sources that decide a check, those that could not be read.
+    const auto porLer = [&d](bool goplus, bool simulacao, bool pares) {
+        QStringList fontes;
+        if (goplus && d.goplusPorLer)
+            fontes.append(goplusSeguranca);
+        if (simulacao && d.simulacaoPorLer)
+            fontes.append(u"a simulação %1"_s.arg(Definicoes::valor(Definicao::NomeSimulador)));
+        if (pares && d.paresPorLer)
+            fontes.append(u"os pares da DexScreener"_s);
+        return fontes;
+    };
     QList<Verificacao> v;
-    if (auto venda = testeVenda(d))
-        v.append(std::move(*venda));
-    if (g && _f(g, "cannot_buy"))
-        v.append({u"Comprar"_s, Nivel::atencao, u"As compras estão bloqueadas neste momento."_s});
-    if (auto t = taxas(d))
-        v.append(std::move(*t));
-    if (g)
-        verificacoesDoContrato(g, v);
+    const auto juntar = [&v](std::optional<Verificacao> verificacao, QString titulo, const QStringList &fontes) {
+        if (verificacao)
+            v.append(std::move(*verificacao));
+        else if (!fontes.isEmpty())
+            v.append(naoLida(std::move(titulo), fontes));
+    };
+    juntar(testeVenda(d), u"Vender"_s, porLer(true, true, false));
+    juntar(g && _f(g, "cannot_buy") ? std::optional(Verificacao{u"Comprar"_s, Nivel::atencao, u"As compras estão bloqueadas neste momento."_s})
+                                    : std::nullopt,
+           u"Comprar"_s, porLer(!g, false, false));
+    juntar(taxas(d), u"Taxas"_s, porLer(true, true, false));
+    verificacoesDoContrato(d, v);
     const auto l = maiorPresente(d.liquidezDex, liquidezGoPlus(g));
-    v.append(liquidez(d, l));
-    if (auto bloqueada = liquidezBloqueada(d, l, agora))
-        v.append(std::move(*bloqueada));
-    if (d.primeiroPar)
-        v.append(verificacaoIdade(*d.primeiroPar, agora));
-    if (auto c = concentracao(g))
-        v.append(std::move(*c));
+    if (!l && d.paresPorLer)
+        v.append(naoLida(u"Liquidez"_s, porLer(true, false, true)));
+    else
+        v.append(liquidez(d, l));
+    juntar(liquidezBloqueada(d, l, agora), u"Liquidez bloqueada"_s, porLer(!g, false, false));
+    juntar(d.primeiroPar ? std::optional(verificacaoIdade(*d.primeiroPar, agora)) : std::nullopt, u"Idade"_s, porLer(false, false, true));
+    juntar(concentracao(g), u"Concentração"_s, porLer(!g, false, false));
     return v;
 }
 

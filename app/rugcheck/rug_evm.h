@@ -35,6 +35,11 @@ struct DadosEvm {
     std::optional<QString> simbolo;
     /// Some source answered, whatever it said: without any answer the checks only show that none could be reached.
     bool respondeu = false;
+    // Sources that gave no answer of the shape expected (none reached, a failure status, something else): the checks
+    // they decide read as unread. A simulation that reports its own failure did answer.
+    bool goplusPorLer = false;
+    bool simulacaoPorLer = false;
+    bool paresPorLer = false;
 };
 
 /** The checks of an EVM token in their fixed order; `agora` is the one clock reading the ages are measured against. */

@@ -17,12 +17,17 @@ void nomear(DadosEvm &d, const Json *nome, const Json *simbolo)
 
 } // namespace
 
-void aplicarGoPlus(const QString &corpo, const QString &endereco, DadosEvm &dados)
+bool aplicarGoPlus(const QString &corpo, const QString &endereco, DadosEvm &dados)
 {
     const auto json = objeto(corpo);
     if (!json)
-        return;
-    aplicarSeValida(dados, [&](DadosEvm &d) {
+        return false;
+    return aplicarSeValida(dados, [&](DadosEvm &d) {
+        // 1 is a whole answer, 2 a partial one; an unknown token has an empty "result".
+        const auto codigo = comoTexto(em(*json, {"code"}));
+        const Json *resultados = em(*json, {"result"});
+        if ((codigo && codigo != u"1" && codigo != u"2") || !resultados || !resultados->is_object())
+            throw FormaInesperada{};
         const std::string chave = endereco.toStdString();
         const Json *registo = em(*json, {"result", chave.c_str()});
         if (!registo || !registo->is_object() || registo->empty())
@@ -32,12 +37,12 @@ void aplicarGoPlus(const QString &corpo, const QString &endereco, DadosEvm &dado
     });
 }
 
-void aplicarSimulacao(const QString &corpo, DadosEvm &dados)
+bool aplicarSimulacao(const QString &corpo, DadosEvm &dados)
 {
     const auto json = objeto(corpo);
     if (!json)
-        return;
-    aplicarSeValida(dados, [&](DadosEvm &d) {
+        return false;
+    return aplicarSeValida(dados, [&](DadosEvm &d) {
         const Json *resultado = em(*json, {"honeypotResult"});
         const Json *sucesso = em(*json, {"simulationSuccess"});
         // A simulation that failed says nothing about the taxes either.
@@ -50,12 +55,12 @@ void aplicarSimulacao(const QString &corpo, DadosEvm &dados)
     });
 }
 
-void aplicarParesEvm(const QString &corpo, const QString &endereco, QStringView dex, DadosEvm &dados)
+bool aplicarParesEvm(const QString &corpo, const QString &endereco, QStringView dex, DadosEvm &dados)
 {
     const auto json = objeto(corpo);
-    if (!json)
-        return;
-    aplicarSeValida(dados, [&](DadosEvm &d) {
+    if (!json || !temPares(*json))
+        return false;
+    return aplicarSeValida(dados, [&](DadosEvm &d) {
         const auto naRede = paresNaRede(*json, dex);
         if (!naRede)
             return;

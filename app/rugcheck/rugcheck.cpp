@@ -25,9 +25,17 @@ QString frases(QStringList partes)
     return partes.join(u' ');
 }
 
+// What the check's detail names when the source could not be read.
+const QString contrato = u"o contrato"_s;
+const QString paresDex = u"os pares da DexScreener"_s;
+const QString resumoRug = u"o resumo da RugCheck"_s;
+const QString relatorioRug = u"o relatório da RugCheck"_s;
+
 Verificacao liquidez(const DadosToken &d)
 {
     const auto l = maiorPresente(d.liquidezDex, d.liquidezTotal);
+    if (!l && d.paresPorLer)
+        return naoLida(u"Liquidez"_s, {paresDex});
     if (!l)
         return {u"Liquidez"_s, Nivel::desconhecido, u"Sem pares de negociação encontrados."_s};
     const Nivel nivel = *l < 5000 ? Nivel::perigo : *l < 50000 ? Nivel::atencao : Nivel::ok;
@@ -90,43 +98,57 @@ QList<Verificacao> avaliar(const DadosToken &d, Instante agora)
         return {{u"Endereço"_s, Nivel::perigo, u"Este endereço não é um token (mint) Solana."_s}};
 
     QList<Verificacao> v;
+    // A check its source decides: shown when `sinal` holds, else as unread when that source could not be read, else
+    // left out, the sign being absent.
+    const auto seHouver = [&v](bool sinal, bool porLer, const QString &fonte, Verificacao verificacao) {
+        if (sinal)
+            v.append(std::move(verificacao));
+        else if (porLer)
+            v.append(naoLida(std::move(verificacao.titulo), {fonte}));
+    };
+    const bool contratoPorLer = !d.eMint;
     if (d.mintAuthority)
         v.append({u"Criação de novos tokens"_s, Nivel::perigo,
                   u"Mint authority ativa (%1): o dono pode criar tokens e diluir quem já tem."_s.arg(Rug::_curto(*d.mintAuthority))});
-    else if (!d.eMint)
-        v.append({u"Criação de novos tokens"_s, Nivel::desconhecido, u"Não foi possível ler o contrato."_s});
+    else if (contratoPorLer)
+        v.append(naoLida(u"Criação de novos tokens"_s, {contrato}));
     else
         v.append({u"Criação de novos tokens"_s, Nivel::ok, u"Mint authority revogada: ninguém pode criar mais tokens."_s});
 
-    if (d.eMint == true) {
-        if (d.freezeAuthority)
-            v.append({u"Congelar carteiras"_s, Nivel::perigo,
-                      u"Freeze authority ativa (%1): o dono pode impedir-te de vender."_s.arg(Rug::_curto(*d.freezeAuthority))});
-        else
-            v.append({u"Congelar carteiras"_s, Nivel::ok, u"Freeze authority revogada: ninguém pode congelar os teus tokens."_s});
-    }
-    if (d.delegadoPermanente)
-        v.append({u"Delegado permanente"_s, Nivel::perigo,
-                  u"O token tem um \"permanent delegate\" que pode mover ou queimar tokens de qualquer carteira."_s});
-    if (d.transferHook)
-        v.append({u"Transfer hook"_s, Nivel::atencao, u"Cada transferência corre código extra definido pelo criador; pode bloquear vendas."_s});
-    if (d.taxaTransferencia && *d.taxaTransferencia > 0)
-        v.append({u"Taxa por transferência"_s, *d.taxaTransferencia >= 5 ? Nivel::perigo : Nivel::atencao,
-                  u"Cobra %1 % em cada transferência."_s.arg(fmt(*d.taxaTransferencia, 2))});
+    if (contratoPorLer)
+        v.append(naoLida(u"Congelar carteiras"_s, {contrato}));
+    else if (d.freezeAuthority)
+        v.append({u"Congelar carteiras"_s, Nivel::perigo,
+                  u"Freeze authority ativa (%1): o dono pode impedir-te de vender."_s.arg(Rug::_curto(*d.freezeAuthority))});
+    else
+        v.append({u"Congelar carteiras"_s, Nivel::ok, u"Freeze authority revogada: ninguém pode congelar os teus tokens."_s});
+    seHouver(d.delegadoPermanente, contratoPorLer, contrato,
+             {u"Delegado permanente"_s, Nivel::perigo,
+              u"O token tem um \"permanent delegate\" que pode mover ou queimar tokens de qualquer carteira."_s});
+    seHouver(d.transferHook, contratoPorLer, contrato,
+             {u"Transfer hook"_s, Nivel::atencao, u"Cada transferência corre código extra definido pelo criador; pode bloquear vendas."_s});
+    const double taxa = d.taxaTransferencia.value_or(0);
+    seHouver(taxa > 0, contratoPorLer, contrato,
+             {u"Taxa por transferência"_s, taxa >= 5 ? Nivel::perigo : Nivel::atencao, u"Cobra %1 % em cada transferência."_s.arg(fmt(taxa, 2))});
     v.append(liquidez(d));
-    if (d.rugged)
-        v.append({u"Histórico"_s, Nivel::perigo, u"A RugCheck marca este token como já tendo sofrido um rug pull."_s});
+    seHouver(d.rugged, d.relatorioPorLer, relatorioRug,
+             {u"Histórico"_s, Nivel::perigo, u"A RugCheck marca este token como já tendo sofrido um rug pull."_s});
     if (d.lpBloqueadoPct)
         v.append(liquidezBloqueada(d, agora));
+    else if (d.resumoPorLer)
+        v.append(naoLida(u"Liquidez bloqueada"_s, {resumoRug}));
     if (d.primeiroPar)
         v.append(verificacaoIdade(*d.primeiroPar, agora));
+    else if (d.paresPorLer)
+        v.append(naoLida(u"Idade"_s, {paresDex}));
     if (d.top10Pct)
         v.append(concentracao(d));
-    if (d.insiders > 0)
-        v.append({u"Carteiras ligadas"_s, Nivel::atencao,
-                  u"A RugCheck detetou %1 de carteiras ligadas entre si (possíveis insiders)."_s.arg(contagem(d.insiders, u"grupo", u"grupos"))});
-    if (!d.avisos.isEmpty())
-        v.append({u"Avisos RugCheck"_s, Nivel::atencao, d.avisos.join(u" · "_s)});
+    else if (d.relatorioPorLer)
+        v.append(naoLida(u"Concentração"_s, {relatorioRug}));
+    seHouver(d.insiders > 0, d.relatorioPorLer, relatorioRug,
+             {u"Carteiras ligadas"_s, Nivel::atencao,
+              u"A RugCheck detetou %1 de carteiras ligadas entre si (possíveis insiders)."_s.arg(contagem(d.insiders, u"grupo", u"grupos"))});
+    seHouver(!d.avisos.isEmpty(), d.resumoPorLer, resumoRug, {u"Avisos RugCheck"_s, Nivel::atencao, d.avisos.join(u" · "_s)});
     return v;
 }
 

@@ -33,6 +33,11 @@ struct DadosToken {
     qint64 pares = 0;
     /// Some source answered, whatever it said: without any answer the checks only show that none could be reached.
     bool respondeu = false;
+    // Sources that gave no answer of the shape expected (none reached, a failure status, something else): the checks
+    // they decide read as unread. The node's is `eMint` absent.
+    bool paresPorLer = false;
+    bool resumoPorLer = false;
+    bool relatorioPorLer = false;
 };
 
 /** The checks of a Solana token in their fixed order; `agora` is the one clock reading the ages are measured against. */

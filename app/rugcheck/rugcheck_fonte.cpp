@@ -119,35 +119,38 @@ QCoro::Task<> FonteRug::_lerConta(QString mint, DadosToken &dados) const
     }
 }
 
+// Each reader counts as unread until an answer of the shape it expects has been applied.
+
 QCoro::Task<> FonteRug::_lerPares(QString mint, DadosToken &dados) const
 {
+    dados.paresPorLer = true;
     try {
         const QUrl url = urlParesDoToken(mint);
         const RespostaHttp r = co_await m_http.get(url, 20s, Externo::maiorResposta);
         dados.respondeu = true;
-        aplicarPares(r.texto, mint, dados);
+        dados.paresPorLer = !aplicarPares(r.texto, mint, dados);
     } catch (...) {
     }
 }
 
 QCoro::Task<> FonteRug::_lerResumo(QString mint, DadosToken &dados) const
 {
+    dados.resumoPorLer = true;
     try {
         const RespostaHttp r = co_await m_http.get(emRugCheck(mint, u"/report/summary"_s), 20s, Externo::maiorResposta);
         dados.respondeu = true;
-        if (r.estado == 200)
-            aplicarResumo(r.texto, dados);
+        dados.resumoPorLer = r.estado != 200 || !aplicarResumo(r.texto, dados);
     } catch (...) {
     }
 }
 
 QCoro::Task<> FonteRug::_lerRelatorio(QString mint, DadosToken &dados) const
 {
+    dados.relatorioPorLer = true;
     try {
         const RespostaHttp r = co_await m_http.get(emRugCheck(mint, u"/report"_s), 25s, Externo::maiorResposta);
         dados.respondeu = true;
-        if (r.estado == 200)
-            aplicarRelatorio(r.texto, dados);
+        dados.relatorioPorLer = r.estado != 200 || !aplicarRelatorio(r.texto, dados);
     } catch (...) {
     }
 }

@@ -63,12 +63,12 @@ void aplicarConta(const Json &resultado, DadosToken &dados)
     });
 }
 
-void aplicarPares(const QString &corpo, const QString &mint, DadosToken &dados)
+bool aplicarPares(const QString &corpo, const QString &mint, DadosToken &dados)
 {
     const auto json = objeto(corpo);
-    if (!json)
-        return;
-    aplicarSeValida(dados, [&](DadosToken &d) {
+    if (!json || !temPares(*json))
+        return false;
+    return aplicarSeValida(dados, [&](DadosToken &d) {
         const auto solana = paresNaRede(*json, u"solana");
         if (!solana)
             return;
@@ -88,12 +88,12 @@ void aplicarPares(const QString &corpo, const QString &mint, DadosToken &dados)
     });
 }
 
-void aplicarResumo(const QString &corpo, DadosToken &dados)
+bool aplicarResumo(const QString &corpo, DadosToken &dados)
 {
     const auto json = objeto(corpo);
     if (!json)
-        return;
-    aplicarSeValida(dados, [&](DadosToken &d) {
+        return false;
+    return aplicarSeValida(dados, [&](DadosToken &d) {
         d.lpBloqueadoPct = real(em(*json, {"lpLockedPct"}));
         d.avisos.clear();
         if (const Json *riscos = lista(em(*json, {"risks"})))
@@ -103,12 +103,12 @@ void aplicarResumo(const QString &corpo, DadosToken &dados)
     });
 }
 
-void aplicarRelatorio(const QString &corpo, DadosToken &dados)
+bool aplicarRelatorio(const QString &corpo, DadosToken &dados)
 {
     const auto json = objeto(corpo);
     if (!json)
-        return;
-    aplicarSeValida(dados, [&](DadosToken &d) {
+        return false;
+    return aplicarSeValida(dados, [&](DadosToken &d) {
         if (const Json *maiores = lista(em(*json, {"topHolders"})); maiores && !maiores->empty()) {
             double soma = 0;
             for (std::size_t i = 0; i < std::min<std::size_t>(10, maiores->size()); ++i)

@@ -50,20 +50,21 @@ inline constexpr qsizetype maiorResposta = mebibytes(8);
 
 /**
  * Lets `ler` fill a copy of `dados` and keeps the copy only when the whole answer had the expected shape, so a
- * malformed answer leaves the record as it was.
+ * malformed answer leaves the record as it was. Whether it had.
  */
 template<typename Dados, typename Ler>
-void aplicarSeValida(Dados &dados, Ler ler)
+bool aplicarSeValida(Dados &dados, Ler ler)
 {
     Dados novo = dados;
     try {
         ler(novo);
     } catch (const FormaInesperada &) {
-        return;
+        return false;
     } catch (const Json::exception &) {
-        return;
+        return false;
     }
     dados = std::move(novo);
+    return true;
 }
 
 } // namespace Externo

@@ -19,6 +19,11 @@ QString iconeNivel(Nivel nivel)
     return porNivel(nivel, u"check_circle"_s, u"warning"_s, u"cancel"_s, u"help_outline"_s);
 }
 
+Verificacao naoLida(QString titulo, const QStringList &fontes)
+{
+    return {std::move(titulo), Nivel::desconhecido, u"Não foi possível ler %1."_s.arg(fontes.join(u" nem "_s))};
+}
+
 Nivel semaforo(const QList<Verificacao> &verificacoes)
 {
     const auto com = [&](Nivel nivel) { return std::ranges::count(verificacoes, nivel, &Verificacao::nivel); };

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -51,6 +52,9 @@ public:
     [[nodiscard]] QString icone() const { return iconeNivel(nivel); }
     friend bool operator==(const Verificacao &, const Verificacao &) = default;
 };
+
+/** A check that could not be made, under the title it would have had: "Não foi possível ler {fontes}." */
+[[nodiscard]] Verificacao naoLida(QString titulo, const QStringList &fontes);
 
 /**
  * The traffic light of a list of checks: any danger is danger, else any warning is a warning; green needs more than

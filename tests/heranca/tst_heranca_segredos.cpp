@@ -1,3 +1,4 @@
+#include "heranca/ed25519.h"
 #include "heranca/heranca_segredos.h"
 
 #include <QCryptographicHash>
@@ -36,6 +37,10 @@ QStringList frase(const QStringList &lista, int bytes, const QByteArray &semente
     }
     return palavras;
 }
+
+// Solana addresses: the public keys of made-up seeds, as wallets show them.
+const QStringList enderecosSolana{u"4QpsqiqoVvSk3E9EYWimgDHkQPfzS76iXcsoPJhne9Ra"_s, u"55B1Ud7GkLJgJjcPhtPPkPthbnkP48kwqQC6zRV7RcLG"_s,
+                                  u"6pPtL9Nu8J9Njtr5LJJRMjwHFAxJe5453nb6mroh9DCJ"_s, u"8NyuurtiiSbzgXGLzz2gFgTAPMEUN8RyfoKHpGGo1uJ2"_s};
 
 using Disposicao = std::function<QString(const QStringList &)>;
 
@@ -147,6 +152,8 @@ private Q_SLOTS:
             bytes.append(QString::number((i * 37 + 11) % 256));
         const QString chaveSol = u"4Z7cXSyeFR8wNGMVXUE1TwtKn5D5Vu7FzEv69dokLv7KrQk7h6pu4LF8ZRR9yQBhc7uSM6RTTZtU1fmaxiNrxXrs"_s;
         QTest::newRow("chave Solana em duas linhas") << chaveSol.first(44) + u'\n' + chaveSol.sliced(44) << solana;
+        QTest::newRow("chave Solana em duas linhas entre endereços")
+            << enderecosSolana[0] + u'\n' + chaveSol.first(44) + u'\n' + chaveSol.sliced(44) + u'\n' + enderecosSolana[1] << solana;
         QTest::newRow("chave Solana como lista JSON") << u"["_s + bytes.join(u',') + u"]"_s << solana;
         QTest::newRow("chave Solana como lista com espaços") << u"keypair: [ "_s + bytes.join(u", "_s) + u" ]"_s << solana;
 
@@ -154,7 +161,7 @@ private Q_SLOTS:
         QTest::newRow("WIF não comprimida") << u"5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTJ"_s << wif;
         QTest::newRow("WIF entre parênteses") << u"(WIF: KwdMAjGmerYanjeui5SHS7JkmpZvVipYvB2LJGU1ZxJwYvP98617)"_s << wif;
         QTest::newRow("WIF colada a dois pontos") << u"chave:L1aW4aubDFB7yfras2S1mN3bqg9nwySY8nkoLmJebSLD5BWv3ENZ"_s << wif;
-        QTest::newRow("WIF em quatro linhas") << u"WIF:\nKwdMAjGmerYane\nui5SHS7JkmpZvV\nipYvB2LJGU1ZxJ\nwYvP98617"_s << wif;
+        QTest::newRow("WIF em quatro linhas") << u"WIF:\nKwdMAjGmerYanje\nui5SHS7JkmpZvV\nipYvB2LJGU1ZxJ\nwYvP98617"_s << wif;
         QTest::newRow("WIF no fim de uma frase") << u"A chave é 5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTJ."_s << wif;
 
         QTest::newRow("xprv") << u"xprv9s21ZrQH143K3QTDL4LXw2F7HEK3wJUD2nW2nRk4stbPy6cq3jPPqjiChkVvvNKmPGJxWUtg6LnF5kejMRNNU3TGtRBeJgk33yuGBxrMPHi"_s
@@ -234,6 +241,32 @@ private Q_SLOTS:
         QTest::newRow("datas em grupos de algarismos") << u"2021-03-12 2022-04-01 2022-09-30 2023-01-15 2023-06-02 2024-02-29 2024-11-11 2025-05-05"_s;
         QTest::newRow("mensagem") << u"Querida família, deixo aqui o que precisam de saber. Não tenham pressa e peçam ajuda ao Rui antes de mexer em nada."_s;
         QTest::newRow("instruções em inglês") << u"Ask my brother Paul, he knows where the hardware wallet is kept."_s;
+        // Public addresses side by side join into the shapes of a key split over lines; only a real key counts.
+        QTest::newRow("dois endereços Solana em linhas seguidas") << enderecosSolana[0] + u'\n' + enderecosSolana[1];
+        QTest::newRow("endereços Solana unidos por «e»") << u"Os fundos estão em "_s + enderecosSolana[2] + u" e "_s + enderecosSolana[3] + u'.';
+        QTest::newRow("endereço Solana antes de um nome de carteira") << u"5ATzQvVCniV9S966ogPTfASqdnAyc1rWfff3ALuJWnzu Phantom"_s;
+        QTest::newRow("xpub em quatro linhas") << u"xpub661MyMwAqRbcFtXgS5sYJABq\nqG9YLmC4Q1Rdap9gSE8NqtwybGhe\nPY2gZ29ESFjqJoCu1Rupje8YtGqs\nefD265TMg7usUDFdp6W1EGMcet8"_s;
+    }
+
+    // RFC 8032's own test seeds, and the two extremes, against the public keys another implementation gives.
+    void chavePublicaDaSemente_data()
+    {
+        QTest::addColumn<QByteArray>("semente");
+        QTest::addColumn<QByteArray>("publica");
+        QTest::newRow("RFC 8032, teste 1") << QByteArray("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60")
+                                           << QByteArray("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
+        QTest::newRow("RFC 8032, teste 2") << QByteArray("4ccd089b28ff96da9db6c346ec114e0f5b8a319f35aba624da8cf6ed4fb8a6fb")
+                                           << QByteArray("3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c");
+        QTest::newRow("RFC 8032, teste 3") << QByteArray("c5aa8df43f9f837bedb7442f31dcb7b166d38535076f094b85ce3a2e0b4458f7")
+                                           << QByteArray("fc51cd8e6218a1a38da47ed00230f0580816ed13ba3303ac5deb911548908025");
+        QTest::newRow("só zeros") << QByteArray(64, '0') << QByteArray("3b6a27bcceb6a42d62a3a8d02a6f0d73653215771de243a63ac048a18b59da29");
+        QTest::newRow("só uns") << QByteArray(64, 'f') << QByteArray("76a1592044a6e4f511265bca73a604d90b0529d1df602be30a19a9257660d1f5");
+    }
+    void chavePublicaDaSemente()
+    {
+        QFETCH(QByteArray, semente);
+        QFETCH(QByteArray, publica);
+        QCOMPARE(chavePublicaEd25519(QByteArray::fromHex(semente)).toHex(), publica);
     }
 
     // The warning names the words that gave the secret away, and only the start of the secret itself.

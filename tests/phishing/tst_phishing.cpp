@@ -116,9 +116,27 @@ private Q_SLOTS:
 
         QTest::newRow("dois rótulos") << u"binance.com"_s << u"binance.com"_s;
         QTest::newRow("subdomínio") << u"a.b.binance.com"_s << u"binance.com"_s;
-        QTest::newRow("sufixo de segundo nível") << u"www.loja.com.pt"_s << u"loja.com.pt"_s;
         QTest::newRow("sufixo de alojamento") << u"binance.github.io"_s << u"binance.github.io"_s;
         QTest::newRow("endereço IP inteiro") << u"192.168.1.1"_s << u"192.168.1.1"_s;
+        // Public suffixes of several shapes, each as libpsl's "psl --print-reg-domain" gives it over the same rules.
+        QTest::newRow("com.pt") << u"www.loja.com.pt"_s << u"loja.com.pt"_s;
+        QTest::newRow("com.co") << u"blnance.com.co"_s << u"blnance.com.co"_s;
+        QTest::newRow("com.ar") << u"login.x.com.ar"_s << u"x.com.ar"_s;
+        QTest::newRow("co.za") << u"a.b.x.co.za"_s << u"x.co.za"_s;
+        QTest::newRow("co.uk") << u"shop.example.co.uk"_s << u"example.co.uk"_s;
+        QTest::newRow("com.tr") << u"login.binance.com.tr"_s << u"binance.com.tr"_s;
+        QTest::newRow("domínio de topo só") << u"www.loja.pt"_s << u"loja.pt"_s;
+        QTest::newRow("domínio de topo desconhecido") << u"a.b.invalidtld"_s << u"b.invalidtld"_s;
+        QTest::newRow("sufixo de quatro rótulos") << u"a.x.pvt.k12.ma.us"_s << u"x.pvt.k12.ma.us"_s;
+        QTest::newRow("curinga") << u"x.y.kawasaki.jp"_s << u"x.y.kawasaki.jp"_s;
+        QTest::newRow("curinga mais fundo") << u"a.b.c.d.e.nom.br"_s << u"d.e.nom.br"_s;
+        QTest::newRow("exceção ao curinga") << u"a.city.kawasaki.jp"_s << u"city.kawasaki.jp"_s;
+        QTest::newRow("exceção de topo") << u"a.www.ck"_s << u"www.ck"_s;
+        QTest::newRow("curinga de topo") << u"foo.bar.ck"_s << u"foo.bar.ck"_s;
+        QTest::newRow("sufixo noutro alfabeto") << u"a.b.xn--gmqw5a.xn--j6w193g"_s << u"b.xn--gmqw5a.xn--j6w193g"_s;
+        QTest::newRow("só a secção dos registos") << u"x.blogspot.com"_s << u"blogspot.com"_s;
+        QTest::newRow("o próprio sufixo") << u"com.co"_s << u"com.co"_s;
+        QTest::newRow("maiúsculas") << u"WWW.Loja.COM.PT"_s << u"loja.com.pt"_s;
     }
 
     void dominioRegistado()
@@ -191,6 +209,10 @@ private Q_SLOTS:
             << u"bitpamdo.com"_s << Idades{} << u"bitpamdo.com"_s << u"Provável site FALSO a imitar Bitpanda"_s << Nivel::perigo
             << QStringList{u"Imitação de Bitpanda"_s}
             << QStringList{u"\"bitpamdo\" é quase igual a \"bitpanda\" (o oficial é bitpanda.com). Provavelmente é um site falso."_s};
+        QTest::newRow("quase igual sob um sufixo de país")
+            << u"https://www.blnance.com.co/pt"_s << Idades{} << u"blnance.com.co"_s << u"Provável site FALSO a imitar Binance"_s << Nivel::perigo
+            << QStringList{u"Imitação de Binance"_s}
+            << QStringList{u"\"blnance\" é quase igual a \"binance\" (o oficial é binance.com). Provavelmente é um site falso."_s};
         QTest::newRow("8 letras a três edições") << u"bltpamdo.com"_s << Idades{} << u"bltpamdo.com"_s << u"Não é um site conhecido"_s
                                                  << Nivel::desconhecido << QStringList{u"Lista oficial"_s} << QStringList{u"bltpamdo.com"_s + naoListado};
         QTest::newRow("6 letras a uma edição") << u"krakem.com"_s << Idades{} << u"krakem.com"_s << u"Provável site FALSO a imitar Kraken"_s

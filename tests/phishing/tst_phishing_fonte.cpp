@@ -112,6 +112,9 @@ private Q_SLOTS:
                                                  << RespostaFalsa(R"({"events":[{"eventAction":"registration","eventDate":"2020-02-03T04:05:06.789Z"},)"
                                                                   R"({"eventAction":"registration","eventDate":"2024-01-01T00:00:00Z"}]})")
                                                  << Instante::lerIso(u"2020-02-03T04:05:06.789Z"_s);
+        QTest::newRow("sufixo de país, não o sufixo") << u"blnance.com.co"_s << u"/domain/blnance.com.co"_s
+                                                      << RespostaFalsa(R"({"events":[{"eventAction":"registration","eventDate":"2026-11-30T00:00:00Z"}]})")
+                                                      << Instante::lerIso(u"2026-11-30T00:00:00Z"_s);
         QTest::newRow("com desvio horário") << u"x.com"_s << u"/domain/x.com"_s
                                             << RespostaFalsa(R"({"events":[{"eventAction":"registration","eventDate":"2020-02-03T04:05:06+02:00"}]})")
                                             << Instante::lerIso(u"2020-02-03T02:05:06Z"_s);

@@ -29,4 +29,14 @@ inline QString linha(const QList<Verificacao> &verificacoes, const QString &titu
     return {};
 }
 
+/// The titles of the checks that could not be made, in their order.
+inline QStringList titulosPorLer(const QList<Verificacao> &verificacoes)
+{
+    QStringList r;
+    for (const Verificacao &v : verificacoes)
+        if (v.nivel == Nivel::desconhecido)
+            r.append(v.titulo);
+    return r;
+}
+
 } // namespace Teste

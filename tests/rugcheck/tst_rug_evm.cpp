@@ -30,6 +30,7 @@ DadosEvm comGoPlus(const char *registo)
 } // namespace
 
 Q_DECLARE_METATYPE(DadosEvm)
+Q_DECLARE_METATYPE(Teste::RespostaFalsa)
 
 class TstRugEvm : public QObject
 {
@@ -171,6 +172,51 @@ private Q_SLOTS:
         Teste::apontarDefinicoes(m_servidor.base(), {Definicao::GoPlusApi, Definicao::SimuladorApi, Definicao::DexScreenerApi});
         QCOMPARE(avaliarEvm(d, agora).size(), 1);
         QCOMPARE(semaforo(avaliarEvm(d, agora)), Nivel::desconhecido);
+    }
+
+    // A clean token with every source answering is green; each source that cannot be read leaves the checks it alone
+    // decides as unread. The simulation's sale and taxes are GoPlus's too, so without it they are still checked.
+    void fonteIlegivelDeixaAsSuasVerificacoesPorLer_data()
+    {
+        QTest::addColumn<RespostaFalsa>("goplus");
+        QTest::addColumn<RespostaFalsa>("simulacao");
+        QTest::addColumn<RespostaFalsa>("pares");
+        QTest::addColumn<QStringList>("porLer");
+        const QString token = u"0x3b4c5d6e7f8091a2b3c4d5e6f708192a3b4c5d6e"_s;
+        const RespostaFalsa goplus(uR"({"code":1,"message":"OK","result":{"%1":{"is_open_source":"1","owner_address":"","buy_tax":"0","sell_tax":"0",)"
+                                   uR"("is_honeypot":"0","dex":[{"liquidity":"90000"}],"lp_holders":[{"is_locked":1,"percent":"0.95"}],)"
+                                   uR"("holders":[{"percent":"0.05"}],"holder_count":"900"}}})"_s.arg(token).toUtf8());
+        const RespostaFalsa simulacao(Teste::lerDados(u"rug/v2_IsHoneypot_zig_ok.json"_s));
+        const RespostaFalsa pares(uR"({"pairs":[{"chainId":"bsc","pairCreatedAt":1700000000000,"liquidity":{"usd":80000}}]})"_s.toUtf8());
+        const RespostaFalsa html = RespostaFalsa("<html>502 Bad Gateway</html>", 502).comTipo("text/html");
+        const QStringList soGoPlus{u"Comprar"_s, u"Código"_s, u"Contrato alterável"_s, u"Dono"_s, u"Dono escondido"_s, u"Recuperar o controlo"_s,
+                                   u"Autodestruição"_s, u"Criador"_s, u"Liquidez bloqueada"_s, u"Concentração"_s};
+        QTest::newRow("todas respondem") << goplus << simulacao << pares << QStringList{};
+        QTest::newRow("GoPlus no limite de pedidos") << RespostaFalsa(Teste::lerDados(u"rug/token_security_rate_limited.json"_s)) << simulacao << pares
+                                                     << soGoPlus;
+        QTest::newRow("GoPlus em baixo") << html << simulacao << pares << soGoPlus;
+        QTest::newRow("simulação em baixo") << goplus << html << pares << QStringList{};
+        QStringList semContrato = soGoPlus;
+        semContrato.insert(0, u"Vender"_s);
+        semContrato.insert(2, u"Taxas"_s);
+        QTest::newRow("GoPlus e simulação em baixo") << html << html << pares << semContrato;
+        QTest::newRow("DexScreener em baixo") << goplus << simulacao << html << QStringList{u"Idade"_s};
+        QTest::newRow("DexScreener com outra resposta") << goplus << simulacao << RespostaFalsa(R"({"error":"rate limited"})", 429)
+                                                        << QStringList{u"Idade"_s};
+    }
+    void fonteIlegivelDeixaAsSuasVerificacoesPorLer()
+    {
+        QFETCH(RespostaFalsa, goplus);
+        QFETCH(RespostaFalsa, simulacao);
+        QFETCH(RespostaFalsa, pares);
+        QFETCH(QStringList, porLer);
+        const QString token = u"0x3b4c5d6e7f8091a2b3c4d5e6f708192a3b4c5d6e"_s;
+        m_servidor.responder("GET", u"/api/v1/token_security/56"_s, goplus);
+        m_servidor.responder("GET", u"/v2/IsHoneypot"_s, simulacao);
+        m_servidor.responder("GET", u"/latest/dex/tokens/"_s + token, pares);
+        const auto v = avaliarEvm(Teste::esperar(FonteRugEvm(ClienteHttp()).recolher(token, redesEvm()[1])), agora);
+        QCOMPARE(Teste::titulosPorLer(v), porLer);
+        QCOMPARE(semaforo(v), porLer.isEmpty() ? Nivel::ok : Nivel::desconhecido);
     }
 
     void respostasSemUtilidade_data()

@@ -34,11 +34,14 @@ class TstRugcheck : public QObject
 private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
 
-    void semFontesNadaSeSabe()
+    // The node unread, the other sources answering with nothing: what the contract would say is unread.
+    void semContratoNadaSeSabe()
     {
         const auto v = avaliar(DadosToken{}, agora);
-        QCOMPARE(linhas(v), (QStringList{u"Criação de novos tokens | desconhecido | Não foi possível ler o contrato."_s,
-                                         u"Liquidez | desconhecido | Sem pares de negociação encontrados."_s}));
+        const QString semContrato = u" | desconhecido | Não foi possível ler o contrato."_s;
+        QCOMPARE(linhas(v), (QStringList{u"Criação de novos tokens"_s + semContrato, u"Congelar carteiras"_s + semContrato,
+                                         u"Delegado permanente"_s + semContrato, u"Transfer hook"_s + semContrato,
+                                         u"Taxa por transferência"_s + semContrato, u"Liquidez | desconhecido | Sem pares de negociação encontrados."_s}));
         QCOMPARE(::semaforo(v), Nivel::desconhecido);
     }
 

@@ -16,6 +16,8 @@ using namespace Qt::StringLiterals;
 using Externo::Json;
 using Teste::RespostaFalsa;
 
+Q_DECLARE_METATYPE(Teste::RespostaFalsa)
+
 namespace {
 
 const QString jojo = u"7YygHaahdKVNtbu9GyFRnnBgf7hKzC76hnuHHfxCKRij"_s;
@@ -141,8 +143,56 @@ private Q_SLOTS:
         Teste::apontarDefinicoes(Teste::enderecoFechado(), m_hosts);
         const DadosToken d = Teste::esperar(FonteRug(ClienteHttp()).recolher(jojo));
         Teste::apontarDefinicoes(m_servidor.base(), m_hosts);
-        QCOMPARE(Teste::linhas(avaliar(d, Instante::agora())), Teste::linhas(avaliar(DadosToken{}, Instante::agora())));
-        QCOMPARE(semaforo(avaliar(d, Instante::agora())), Nivel::desconhecido);
+        QVERIFY(!d.respondeu);
+        const auto v = avaliar(d, Instante::agora());
+        QVERIFY(std::ranges::all_of(v, [](const Verificacao &c) { return c.nivel == Nivel::desconhecido; }));
+        QCOMPARE(v.size(), 12);
+    }
+
+    // A clean token with every source answering is green; each source that cannot be read leaves the checks it decides
+    // as unread, so the light is no longer green and says what could not be checked.
+    void fonteIlegivelDeixaAsSuasVerificacoesPorLer_data()
+    {
+        QTest::addColumn<Teste::RespostaFalsa>("conta");
+        QTest::addColumn<Teste::RespostaFalsa>("pares");
+        QTest::addColumn<Teste::RespostaFalsa>("resumo");
+        QTest::addColumn<Teste::RespostaFalsa>("relatorio");
+        QTest::addColumn<QStringList>("porLer");
+        const RespostaFalsa conta(fixture(u"getAccountInfo_spl_mint_revoked_bonk.json"_s));
+        const RespostaFalsa pares(u"{\"pairs\":[{\"chainId\":\"solana\",\"pairCreatedAt\":1700000000000,\"liquidity\":{\"usd\":80000},"
+                                  u"\"baseToken\":{\"address\":\"%1\"}}]}"_s.arg(jojo).toUtf8());
+        const RespostaFalsa resumo(R"({"lpLockedPct":100,"risks":[]})");
+        const RespostaFalsa relatorio(R"({"topHolders":[{"pct":12}],"totalHolders":900,"totalMarketLiquidity":70000,"rugged":false})");
+        const RespostaFalsa html = RespostaFalsa("<html>502 Bad Gateway</html>", 502).comTipo("text/html");
+        const QStringList contrato{u"Criação de novos tokens"_s, u"Congelar carteiras"_s, u"Delegado permanente"_s, u"Transfer hook"_s,
+                                   u"Taxa por transferência"_s};
+        QTest::newRow("todas respondem") << conta << pares << resumo << relatorio << QStringList{};
+        QTest::newRow("nó em erro") << RespostaFalsa(fixture(u"rpc_error_invalid_param.json"_s)) << pares << resumo << relatorio << contrato;
+        QTest::newRow("DexScreener em baixo") << conta << html << resumo << relatorio << QStringList{u"Idade"_s};
+        QTest::newRow("DexScreener com outra resposta") << conta << RespostaFalsa(R"({"error":"rate limited"})", 429) << resumo << relatorio
+                                                        << QStringList{u"Idade"_s};
+        QTest::newRow("resumo recusado") << conta << pares << RespostaFalsa(R"({"error":"too many requests"})", 429) << relatorio
+                                         << QStringList{u"Liquidez bloqueada"_s, u"Avisos RugCheck"_s};
+        QTest::newRow("relatório que não é JSON") << conta << pares << resumo << html
+                                                  << QStringList{u"Histórico"_s, u"Concentração"_s, u"Carteiras ligadas"_s};
+        QTest::newRow("RugCheck em baixo") << conta << pares << html << html
+                                           << QStringList{u"Histórico"_s, u"Liquidez bloqueada"_s, u"Concentração"_s, u"Carteiras ligadas"_s,
+                                                          u"Avisos RugCheck"_s};
+    }
+    void fonteIlegivelDeixaAsSuasVerificacoesPorLer()
+    {
+        QFETCH(RespostaFalsa, conta);
+        QFETCH(RespostaFalsa, pares);
+        QFETCH(RespostaFalsa, resumo);
+        QFETCH(RespostaFalsa, relatorio);
+        QFETCH(QStringList, porLer);
+        m_servidor.responder("POST", u"/"_s, conta);
+        m_servidor.responder("GET", u"/latest/dex/tokens/"_s + jojo, pares);
+        m_servidor.responder("GET", u"/v1/tokens/%1/report/summary"_s.arg(jojo), resumo);
+        m_servidor.responder("GET", u"/v1/tokens/%1/report"_s.arg(jojo), relatorio);
+        const auto v = avaliar(Teste::esperar(FonteRug(ClienteHttp()).recolher(jojo)), Instante::agora());
+        QCOMPARE(Teste::titulosPorLer(v), porLer);
+        QCOMPARE(semaforo(v), porLer.isEmpty() ? Nivel::ok : Nivel::desconhecido);
     }
 
     // Each odd answer ends its own reader without a trace; the others still fill their fields.
