@@ -114,6 +114,9 @@ QCoro::Task<int> executarComandoSites(QStringList argumentos, std::istream &entr
         erros << "A entrada tem mais de " << (entradaMaxima >> 20) << " MB.\n";
         co_return 1;
     }
+    // Nothing to check needs no list: a saved list is only read, or fetched, for a text.
+    if (textos->isEmpty())
+        co_return 0;
     const FontePhish fonte;
     ListaOficial lista;
     try {
