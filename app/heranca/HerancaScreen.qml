@@ -27,28 +27,11 @@ Ecra {
             font.pixelSize: 16
             wrapMode: Text.Wrap
         }
-        Button {
+        BotaoTexto {
             objectName: "adicionar"
-            flat: true
-            Material.foreground: Tema.laranja
+            icone: "add"
             text: "Adicionar"
             leftPadding: 12
-            contentItem: Row {
-                spacing: 6
-
-                Icone {
-                    anchors.verticalCenter: parent.verticalCenter
-                    nome: "add"
-                    tamanho: 18
-                    color: Tema.laranja
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Adicionar"
-                    color: Tema.laranja
-                    font.weight: Font.Medium
-                }
-            }
             onClicked: seccao.adicionar()
         }
     }
