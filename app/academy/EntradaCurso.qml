@@ -27,8 +27,6 @@ AbstractButton {
     background: Rectangle {
         color: Tema.cartao
         radius: Tema.raioCartao
-        border.width: root.visualFocus ? 2 : 0
-        border.color: Tema.laranja
 
         Rectangle {
             anchors.fill: parent

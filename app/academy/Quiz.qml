@@ -56,8 +56,6 @@ PaginaRolante {
             radius: 12
             color: opcao.cor === CorOpcao.Certa ? Qt.rgba(Tema.verde.r, Tema.verde.g, Tema.verde.b, 0.25)
                  : opcao.cor === CorOpcao.Errada ? Qt.rgba(Tema.vermelho.r, Tema.vermelho.g, Tema.vermelho.b, 0.25) : Tema.cartao
-            border.width: opcao.visualFocus ? 2 : 0
-            border.color: Tema.laranja
 
             Behavior on color  {
                 ColorAnimation {

@@ -56,8 +56,6 @@ Ecra {
         background: Rectangle {
             color: Tema.cartao
             radius: Tema.raioCartao
-            border.width: cartao.visualFocus ? 2 : 0
-            border.color: Tema.laranja
         }
         contentItem: RowLayout {
             spacing: 16
