@@ -21,8 +21,6 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     text: root.titulo
     Accessible.description: Array.from(root.linhas).join(". ")
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         color: Tema.cartao

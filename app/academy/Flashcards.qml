@@ -21,8 +21,6 @@ PaginaRolante {
 
         implicitWidth: 48
         implicitHeight: 48
-        Keys.onReturnPressed: botao.clicked()
-        Keys.onEnterPressed: botao.clicked()
         ToolTip.visible: botao.hovered || botao.visualFocus
         ToolTip.text: botao.dica
         Accessible.name: botao.dica
@@ -107,8 +105,6 @@ PaginaRolante {
             Layout.fillWidth: true
             Layout.fillHeight: true
             focusPolicy: Qt.StrongFocus
-            Keys.onReturnPressed: root.estado.virar()
-            Keys.onEnterPressed: root.estado.virar()
             Keys.onLeftPressed: root.estado.ir(-1)
             Keys.onRightPressed: root.estado.ir(1)
             onClicked: root.estado.virar()

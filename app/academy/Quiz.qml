@@ -42,8 +42,6 @@ PaginaRolante {
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
         text: opcao.texto
-        Keys.onReturnPressed: opcao.clicked()
-        Keys.onEnterPressed: opcao.clicked()
         onClicked: {
             // Read before answering: the row stops taking the focus once the question is answered.
             const pelaTecla = opcao.visualFocus;

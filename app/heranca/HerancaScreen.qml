@@ -51,8 +51,6 @@ Ecra {
         focusPolicy: Qt.StrongFocus
         text: cartao.linha.titulo
         Accessible.description: cartao.linha.subtitulo
-        Keys.onReturnPressed: cartao.clicked()
-        Keys.onEnterPressed: cartao.clicked()
         background: Rectangle {
             color: Tema.cartao
             radius: Tema.raioCartao
