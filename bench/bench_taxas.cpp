@@ -32,7 +32,7 @@ void lerTodas(benchmark::State &estado)
     const ClienteHttp http;
     const double preco = segundos(PrecosEur(http).atuais({ u"BTC"_s }));
     const double maisLenta = segundos(
-        http.post(servicos.endereco(Definicao::TaxasSol), R"({"method":"getRecentPrioritizationFees"})", 20s, mebibytes(1), { { "Content-Type", "application/json" } }));
+        http.post(servicos.endereco(Definicao::SolanaRpc), R"({"method":"getRecentPrioritizationFees"})", 20s, mebibytes(1), { { "Content-Type", "application/json" } }));
     double soma = 0;
     for (auto _ : estado) {
         const double tempo = segundos(FonteTaxas(http).todas());

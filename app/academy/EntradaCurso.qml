@@ -21,14 +21,10 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     text: root.titulo
     Accessible.description: Array.from(root.linhas).join(". ")
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         color: Tema.cartao
         radius: Tema.raioCartao
-        border.width: root.visualFocus ? 2 : 0
-        border.color: Tema.laranja
 
         Rectangle {
             anchors.fill: parent

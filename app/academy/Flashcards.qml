@@ -21,8 +21,6 @@ PaginaRolante {
 
         implicitWidth: 48
         implicitHeight: 48
-        Keys.onReturnPressed: botao.clicked()
-        Keys.onEnterPressed: botao.clicked()
         ToolTip.visible: botao.hovered || botao.visualFocus
         ToolTip.text: botao.dica
         Accessible.name: botao.dica
@@ -33,8 +31,6 @@ PaginaRolante {
         background: Rectangle {
             radius: width / 2
             color: Qt.rgba(Tema.laranja.r, Tema.laranja.g, Tema.laranja.b, botao.down ? 0.32 : botao.hovered ? 0.24 : 0.16)
-            border.width: botao.visualFocus ? 2 : 0
-            border.color: Tema.laranja
         }
     }
 
@@ -50,7 +46,7 @@ PaginaRolante {
 
         anchors.fill: parent
         radius: 20
-        border.width: cartao.visualFocus ? 3 : 1.5
+        border.width: 1.5
         opacity: face.visivel ? 1 : 0
 
         Behavior on opacity  {
@@ -109,13 +105,15 @@ PaginaRolante {
             Layout.fillWidth: true
             Layout.fillHeight: true
             focusPolicy: Qt.StrongFocus
-            Keys.onReturnPressed: root.estado.virar()
-            Keys.onEnterPressed: root.estado.virar()
             Keys.onLeftPressed: root.estado.ir(-1)
             Keys.onRightPressed: root.estado.ir(1)
             onClicked: root.estado.virar()
 
-            background: Item {
+            // Transparent, with the faces' corners, so that the window's focus ring follows them.
+            background: Rectangle {
+                color: "transparent"
+                radius: 20
+
                 Face {
                     objectName: "frente"
                     visivel: !root.estado.virado

@@ -42,8 +42,6 @@ PaginaRolante {
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
         text: opcao.texto
-        Keys.onReturnPressed: opcao.clicked()
-        Keys.onEnterPressed: opcao.clicked()
         onClicked: {
             // Read before answering: the row stops taking the focus once the question is answered.
             const pelaTecla = opcao.visualFocus;
@@ -56,8 +54,6 @@ PaginaRolante {
             radius: 12
             color: opcao.cor === CorOpcao.Certa ? Qt.rgba(Tema.verde.r, Tema.verde.g, Tema.verde.b, 0.25)
                  : opcao.cor === CorOpcao.Errada ? Qt.rgba(Tema.vermelho.r, Tema.vermelho.g, Tema.vermelho.b, 0.25) : Tema.cartao
-            border.width: opcao.visualFocus ? 2 : 0
-            border.color: Tema.laranja
 
             Behavior on color  {
                 ColorAnimation {

@@ -25,6 +25,11 @@ Dialogo {
             root.close();
     }
 
+    // Enter creates the alert as "Criar" does, and keeps the dialog open while the red line says what is missing.
+    function confirmarComEnter() {
+        root.criar();
+    }
+
     objectName: "dialogoNovoAlerta"
     parent: Overlay.overlay
     x: (parent.width - width) / 2
@@ -35,8 +40,6 @@ Dialogo {
 
     Column {
         topPadding: 4
-        Keys.onReturnPressed: root.criar()
-        Keys.onEnterPressed: root.criar()
 
         CampoNum {
             id: moeda

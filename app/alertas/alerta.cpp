@@ -1,5 +1,6 @@
 #include "alertas/alerta.h"
 
+#include "util/leitura_externa.h"
 #include "util/num.h"
 #include "util/texto_utf8.h"
 
@@ -26,13 +27,7 @@ const Json *campo(const Json &objeto, const char *chave)
     return it == objeto.end() ? nullptr : &*it;
 }
 
-QString lerTexto(const Json &objeto, const char *chave)
-{
-    const Json *v = campo(objeto, chave);
-    if (!v || !v->is_string())
-        falhar(chave, u"um texto"_s);
-    return textoDeUtf8(v->get_ref<const std::string &>());
-}
+constexpr Externo::Estrito estrito{[](const char *chave) { falhar(chave, u"um texto"_s); }};
 
 /** Four significant digits in plain notation; one decimal fewer when rounding carries into the next power of ten. */
 QString quatroSignificativos(double x)
@@ -117,9 +112,9 @@ Alerta Alerta::fromJson(const Json &objeto)
     if (!objeto.is_object())
         throw ErroAlertas(u"Alerta ilegível: cada alerta tem de ser um objeto."_s);
     Alerta a;
-    a.id = lerTexto(objeto, "id");
-    a.ativo = lerTexto(objeto, "ativo");
-    a.tipo = tipoAlertaDe(lerTexto(objeto, "tipo"));
+    a.id = estrito.texto(objeto, "id");
+    a.ativo = estrito.texto(objeto, "ativo");
+    a.tipo = tipoAlertaDe(estrito.texto(objeto, "tipo"));
     const Json *valor = campo(objeto, "valor");
     if (!valor || !valor->is_number())
         falhar("valor", u"um número"_s);
@@ -130,7 +125,7 @@ Alerta Alerta::fromJson(const Json &objeto)
         a.ligado = ligado->get<bool>();
     }
     if (campo(objeto, "disparou")) {
-        a.disparou = Instante::lerIso(lerTexto(objeto, "disparou"), Instante::SemZona::Local);
+        a.disparou = Instante::lerIso(estrito.texto(objeto, "disparou"), Instante::SemZona::Local);
         if (!a.disparou)
             falhar("disparou", u"uma data e hora"_s);
     }

@@ -204,26 +204,10 @@ Ecra {
                 corFundo: Tema.cartao
                 onConfirmado: novo.accept()
             }
-            Button {
+            BotaoTexto {
                 objectName: "momento"
-                flat: true
+                icone: "calendar_today"
                 text: estado.textoMomento
-                contentItem: Row {
-                    spacing: 8
-
-                    Icone {
-                        anchors.verticalCenter: parent.verticalCenter
-                        nome: "calendar_today"
-                        tamanho: 18
-                        color: Tema.laranja
-                    }
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: estado.textoMomento
-                        color: Tema.laranja
-                        font.weight: Font.Medium
-                    }
-                }
                 onClicked: seletorData.abrir(estado.diaMomento, estado.dataMinima, estado.dataMaxima)
             }
         }

@@ -1,5 +1,6 @@
 #include "calendario/calendario.h"
 
+#include "util/leitura_externa.h"
 #include "util/lista_do_site.h"
 #include "util/definicoes.h"
 #include "util/http.h"
@@ -25,13 +26,9 @@ constexpr double milissegundosPorBlocoPadrao = 600'000;
 // Far beyond any real estimate, and well inside what an instant holds.
 constexpr double segundosMaximos = 1e11;
 
-QString texto(const Json &json, const char *chave)
-{
-    const auto valor = json.find(chave);
-    if (valor == json.end() || !valor->is_string())
-        throw ErroCalendario(u"Um evento do calendário não tem \"%1\"."_s.arg(QString::fromLatin1(chave)));
-    return textoDeUtf8(valor->get_ref<const std::string &>());
-}
+constexpr Externo::Estrito estrito{[](const char *chave) {
+    throw ErroCalendario(u"Um evento do calendário não tem \"%1\"."_s.arg(QString::fromLatin1(chave)));
+}};
 
 std::optional<QString> textoOpcional(const Json &json, const char *chave)
 {
@@ -130,14 +127,14 @@ Evento Evento::fromJson(const Json &json)
     if (!json.is_object())
         throw ErroCalendario(u"Um evento do calendário não é um objeto."_s);
     Evento e;
-    e.id = texto(json, "id");
-    const QString data = texto(json, "data");
+    e.id = estrito.texto(json, "id");
+    const QString data = estrito.texto(json, "data");
     const auto instante = Instante::lerIso(data, Instante::SemZona::Local);
     if (!instante)
         throw ErroCalendario(u"A data \"%1\" de um evento do calendário não se consegue ler."_s.arg(data));
     e.data = *instante;
-    e.tipo = texto(json, "tipo");
-    e.titulo = texto(json, "titulo");
+    e.tipo = estrito.texto(json, "tipo");
+    e.titulo = estrito.texto(json, "titulo");
     e.detalhe = textoOpcional(json, "detalhe").value_or(QString());
     e.fonte = textoOpcional(json, "fonte");
     return e;

@@ -27,28 +27,11 @@ Ecra {
             font.pixelSize: 16
             wrapMode: Text.Wrap
         }
-        Button {
+        BotaoTexto {
             objectName: "adicionar"
-            flat: true
-            Material.foreground: Tema.laranja
+            icone: "add"
             text: "Adicionar"
             leftPadding: 12
-            contentItem: Row {
-                spacing: 6
-
-                Icone {
-                    anchors.verticalCenter: parent.verticalCenter
-                    nome: "add"
-                    tamanho: 18
-                    color: Tema.laranja
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Adicionar"
-                    color: Tema.laranja
-                    font.weight: Font.Medium
-                }
-            }
             onClicked: seccao.adicionar()
         }
     }
@@ -68,13 +51,9 @@ Ecra {
         focusPolicy: Qt.StrongFocus
         text: cartao.linha.titulo
         Accessible.description: cartao.linha.subtitulo
-        Keys.onReturnPressed: cartao.clicked()
-        Keys.onEnterPressed: cartao.clicked()
         background: Rectangle {
             color: Tema.cartao
             radius: Tema.raioCartao
-            border.width: cartao.visualFocus ? 2 : 0
-            border.color: Tema.laranja
         }
         contentItem: RowLayout {
             spacing: 16

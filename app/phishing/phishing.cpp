@@ -149,13 +149,9 @@ int gravidade(Nivel nivel)
     return porNivel(nivel, 0, 2, 3, 1);
 }
 
-QString textoDe(const Json &json, const char *chave)
-{
-    const auto valor = json.find(chave);
-    if (valor == json.end() || !valor->is_string())
-        throw ErroListaOficial(u"A lista de sites oficiais tem um \"%1\" que não é texto."_s.arg(QString::fromLatin1(chave)));
-    return textoDeUtf8(valor->get_ref<const std::string &>());
-}
+constexpr Externo::Estrito estrito{[](const char *chave) {
+    throw ErroListaOficial(u"A lista de sites oficiais tem um \"%1\" que não é texto."_s.arg(QString::fromLatin1(chave)));
+}};
 
 QStringList textosDe(const Json &json, const char *chave)
 {
@@ -251,7 +247,7 @@ ListaOficial ListaOficial::ler(const QString &texto)
     for (const Json &m : *marcas) {
         if (!m.is_object())
             throw ErroListaOficial(u"Uma marca da lista de sites oficiais não é um objeto."_s);
-        lista.marcas.append(Marca{textoDe(m, "marca"), textoDe(m, "tipo"), textosDe(m, "dominios")});
+        lista.marcas.append(Marca{estrito.texto(m, "marca"), estrito.texto(m, "tipo"), textosDe(m, "dominios")});
     }
     const QStringList encurtadores = textosDe(*json, "encurtadores");
     lista.encurtadores = QSet<QString>(encurtadores.begin(), encurtadores.end());

@@ -1,5 +1,7 @@
 #include "precos/precos_interpretar.h"
 
+#include "util/leitura_externa.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ namespace
     throw ErroFormato(u"Resposta inesperada do serviço de preços."_s);
 }
 
+constexpr Externo::Estrito estrito{[](const char *) { respostaInvalida(); }};
+
 Json lerJson(const QString &texto)
 {
     const QByteArray utf8 = texto.toUtf8();
@@ -30,23 +34,6 @@ Json lerJson(const QString &texto)
     if (json.is_discarded())
         respostaInvalida();
     return json;
-}
-
-const Json &campo(const Json &objeto, const char *nome)
-{
-    if (!objeto.is_object())
-        respostaInvalida();
-    const auto it = objeto.find(nome);
-    if (it == objeto.end())
-        respostaInvalida();
-    return *it;
-}
-
-QString textoDe(const Json &valor)
-{
-    if (!valor.is_string())
-        respostaInvalida();
-    return QString::fromStdString(valor.get<std::string>());
 }
 
 // The exchange sends every price as a JSON text so that no digit is lost on the way.
@@ -80,13 +67,6 @@ qint64 abertura(const Json &valor)
     respostaInvalida();
 }
 
-const Json &lista(const Json &valor)
-{
-    if (!valor.is_array())
-        respostaInvalida();
-    return valor;
-}
-
 } // namespace
 
 std::optional<double> lerDecimal(std::string_view texto)
@@ -104,9 +84,9 @@ QHash<QString, double> interpretarTickers(const QString &texto)
 {
     QHash<QString, double> precos;
     const Json json = lerJson(texto);
-    for (const Json &entrada : lista(json)) {
-        const QString simbolo = textoDe(campo(entrada, "symbol"));
-        if (const auto valor = preco(campo(entrada, "price")))
+    for (const Json &entrada : estrito.lista(json)) {
+        const QString simbolo = estrito.texto(entrada, "symbol");
+        if (const auto valor = preco(estrito.campo(entrada, "price")))
             precos.insert(simbolo, *valor);
     }
     return precos;
@@ -114,16 +94,16 @@ QHash<QString, double> interpretarTickers(const QString &texto)
 
 double interpretarVariacao24h(const QString &texto)
 {
-    return decimal(campo(lerJson(texto), "priceChangePercent"));
+    return decimal(estrito.campo(lerJson(texto), "priceChangePercent"));
 }
 
 QList<ParMercado> interpretarPares(const QString &texto)
 {
     QList<ParMercado> pares;
     const Json json = lerJson(texto);
-    for (const Json &par : lista(campo(json, "symbols"))) {
-        pares.append({textoDe(campo(par, "symbol")), textoDe(campo(par, "baseAsset")), textoDe(campo(par, "quoteAsset")),
-                      textoDe(campo(par, "status"))});
+    for (const Json &par : estrito.lista(estrito.campo(json, "symbols"))) {
+        pares.append({estrito.texto(par, "symbol"), estrito.texto(par, "baseAsset"), estrito.texto(par, "quoteAsset"),
+                      estrito.texto(par, "status")});
     }
     return pares;
 }
@@ -132,7 +112,7 @@ QList<Vela> interpretarVelas(const QString &texto)
 {
     QList<Vela> velas;
     const Json json = lerJson(texto);
-    for (const Json &vela : lista(json)) {
+    for (const Json &vela : estrito.lista(json)) {
         if (!vela.is_array() || vela.size() < 5)
             respostaInvalida();
         velas.append({abertura(vela[0]), preco(vela[4])});

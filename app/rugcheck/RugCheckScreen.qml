@@ -49,6 +49,8 @@ Ecra {
                 ajuda: estado.ajudaCampo
                 acao: "content_paste"
                 dicaAcao: "Colar"
+                // An address or a link holds letters: the numeric field's digit-pad hint would hide them.
+                campo.inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 texto: estado.entrada
                 onEditado: texto => estado.entrada = texto
                 onAcionada: estado.colar()

@@ -1,11 +1,11 @@
 #include "rugcheck/rug_evm.h"
 
+#include "precos/precos_interpretar.h"
 #include "rugcheck/rugcheck.h"
 #include "util/definicoes.h"
 #include "util/num.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -288,13 +288,7 @@ std::optional<double> _num(const Json *valor)
     }
     if (!valor->is_string())
         return std::nullopt;
-    const std::string &texto = valor->get_ref<const std::string &>();
-    double n = 0;
-    const char *fim = texto.data() + texto.size();
-    const auto [ate, erro] = std::from_chars(texto.data(), fim, n);
-    if (texto.empty() || erro != std::errc() || ate != fim || !std::isfinite(n))
-        return std::nullopt;
-    return n;
+    return lerDecimal(valor->get_ref<const std::string &>());
 }
 
 QString _pct(double x)

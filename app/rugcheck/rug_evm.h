@@ -48,7 +48,7 @@ struct DadosEvm {
 namespace RugEvm {
 /** A GoPlus flag: the value, as text, is "1". */
 [[nodiscard]] bool _f(const std::optional<Externo::Json> &registo, const char *chave);
-/** A GoPlus figure: a number, or a text holding one; anything else (null, "", "abc") is none. */
+/** A GoPlus figure: a number, or a plain decimal text; anything else (null, "", "abc", "1e-2") is none. */
 [[nodiscard]] std::optional<double> _num(const Externo::Json *valor);
 /** "3,5 %" below 10, "12 %" from 10 on. */
 [[nodiscard]] QString _pct(double x);

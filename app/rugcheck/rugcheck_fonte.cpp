@@ -4,36 +4,15 @@
 #include "rugcheck/dexscreener.h"
 #include "util/definicoes.h"
 
-#include <stdexcept>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using Externo::Json;
 
 namespace {
 
-/** A node that answered with a failure, or did not answer. */
-class FalhaNo : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
 QUrl emRugCheck(const QString &mint, const QString &depois)
 {
     return Definicoes::endereco(Definicao::RugCheckApi, QString(u"/v1/tokens/"_s + Externo::codificado(mint) + depois));
-}
-
-// Outside the coroutine: g++ 12 cannot keep the literals of a braced JSON initializer in a coroutine's frame.
-QByteArray corpoRpc(const QString &metodo, const Json &parametros)
-{
-    const Json pedido = {{"jsonrpc", "2.0"}, {"id", 1}, {"method", metodo.toStdString()}, {"params", parametros}};
-    return QByteArray::fromStdString(pedido.dump());
-}
-
-Cabecalhos cabecalhosJson()
-{
-    return {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
 }
 
 Json parametrosConta(const QString &mint)
@@ -42,48 +21,6 @@ Json parametrosConta(const QString &mint)
 }
 
 } // namespace
-
-QList<QUrl> nosSolana()
-{
-    QList<QUrl> nos;
-    for (const QString &endereco : Definicoes::valor(Definicao::SolanaRpc).split(u' ', Qt::SkipEmptyParts))
-        nos.append(QUrl(endereco));
-    return nos;
-}
-
-QCoro::Task<Json> chamarNo(ClienteHttp http, QList<QUrl> nos, QString metodo, Json parametros)
-{
-    const QByteArray corpo = corpoRpc(metodo, parametros);
-    QString ultimaFalha = u"Sem nó configurado"_s;
-    // When no node answered at all, the caller learns it as the network's own failure.
-    std::optional<ErroRede> semResposta;
-    bool algumRespondeu = false;
-    for (const QUrl &no : nos) {
-        try {
-            const RespostaHttp r = co_await http.post(no, corpo, 20s, Externo::maiorResposta, cabecalhosJson());
-            algumRespondeu = true;
-            if (r.estado != 200)
-                throw FalhaNo(u"HTTP %1"_s.arg(r.estado).toStdString());
-            const auto resposta = Externo::objeto(r.texto);
-            if (!resposta)
-                throw FalhaNo("resposta inesperada do nó");
-            if (const Json *erro = Externo::em(*resposta, {"error"}); erro && !erro->is_null()) {
-                const Json *mensagem = Externo::em(*erro, {"message"});
-                throw FalhaNo(mensagem && mensagem->is_string() ? mensagem->get<std::string>() : erro->dump());
-            }
-            const Json *resultado = Externo::em(*resposta, {"result"});
-            co_return resultado ? *resultado : Json();
-        } catch (const ErroRede &e) {
-            semResposta = e;
-            ultimaFalha = QString::fromUtf8(e.what());
-        } catch (const std::exception &e) {
-            ultimaFalha = QString::fromUtf8(e.what());
-        }
-    }
-    if (semResposta && !algumRespondeu)
-        throw ErroRede(*semResposta);
-    throw FalhaNo(ultimaFalha.toStdString());
-}
 
 FonteRug::FonteRug(ClienteHttp http)
     : m_http(std::move(http))
@@ -108,7 +45,7 @@ QCoro::Task<DadosToken> FonteRug::recolher(QString mint) const
 QCoro::Task<> FonteRug::_lerConta(QString mint, DadosToken &dados) const
 {
     try {
-        const Json resultado = co_await chamarNo(m_http, nosSolana(), u"getAccountInfo"_s, parametrosConta(mint));
+        const Json resultado = co_await chamarNo(m_http, nosDe(Definicoes::valor(Definicao::SolanaRpc)), u"getAccountInfo"_s, parametrosConta(mint));
         dados.respondeu = true;
         aplicarConta(resultado, dados);
     } catch (const ErroRede &) {

@@ -3,6 +3,7 @@
 #include "util/leitura_externa.h"
 #include "rugcheck/rugcheck.h"
 #include "util/http.h"
+#include "util/json_rpc.h"
 
 #include <QList>
 #include <QUrl>
@@ -29,12 +30,3 @@ private:
 
     ClienteHttp m_http;
 };
-
-/** The Solana JSON-RPC endpoints to try in order, from their setting (addresses separated by spaces). */
-[[nodiscard]] QList<QUrl> nosSolana();
-
-/**
- * One JSON-RPC call, over each endpoint in turn until one answers: its "result", which may be null. Throws, with the
- * last endpoint's failure ("HTTP 503", the node's error message, or the transport's), when none does.
- */
-[[nodiscard]] QCoro::Task<Externo::Json> chamarNo(ClienteHttp http, QList<QUrl> nos, QString metodo, Externo::Json parametros);

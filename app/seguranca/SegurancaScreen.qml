@@ -46,8 +46,6 @@ Ecra {
                 leftPadding: 4
                 text: pratica.item.titulo
                 onClicked: pratica.aberta = !pratica.aberta
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
 
                 contentItem: RowLayout {
                     spacing: 8

@@ -3,6 +3,7 @@
 #include "taxas/taxas_regras.h"
 #include "precos/precos_eur.h"
 #include "util/definicoes.h"
+#include "util/json_rpc.h"
 
 #include <QCoroTask>
 
@@ -41,17 +42,16 @@ nlohmann::ordered_json lerJson(const RespostaHttp &resposta)
     throw ErroTaxas(u"HTTP %1"_s.arg(estado));
 }
 
-// Built outside the coroutines: g++ 12 cannot keep a braced JSON initialiser in a coroutine frame.
-QByteArray corpoRpc(const QString &metodo, const nlohmann::ordered_json &parametros)
-{
-    const nlohmann::ordered_json pedido { { "jsonrpc", "2.0" }, { "id", 1 }, { "method", metodo.toStdString() }, { "params", parametros } };
-    return QByteArray::fromStdString(pedido.dump());
-}
-
 QByteArray corpoTaxaXrpl()
 {
     const nlohmann::ordered_json pedido { { "method", "fee" }, { "params", nlohmann::ordered_json::array({ nlohmann::ordered_json::object() }) } };
     return QByteArray::fromStdString(pedido.dump());
+}
+
+// An EVM network's node and its second node are settings of their own, asked one at a time.
+QList<QUrl> soEste(const QString &endereco)
+{
+    return {QUrl(endereco)};
 }
 
 // 1024 blocks back from the latest, about three and a half hours, with no reward percentiles.
@@ -129,14 +129,14 @@ QCoro::Task<TaxaRede> FonteTaxas::aplicarRegra(EstadoPartilhado estado, Rede red
     case TipoRede::btc:
         co_return Taxas::btc(rede, co_await _get(estado, Definicoes::endereco(Definicao::ExploradorBitcoin, u"/api/v1/fees/recommended")), preco);
     case TipoRede::evm: {
-        const Json gas = co_await _rpc(estado, endereco, u"eth_gasPrice"_s, Json::array());
+        const Json gas = co_await chamarNo(estado->http, soEste(endereco), u"eth_gasPrice"_s, Json::array());
         if (!gas.is_string())
             throw ErroTaxas(u"preço do gás ilegível"_s);
         TaxaRede taxa = Taxas::evm(rede, Taxas::_hex(QString::fromStdString(gas.get<std::string>())), preco);
         if (rede.id == u"eth"_s) {
             // The hint only adds to the costs already read: a node that keeps no fee history leaves it out.
             try {
-                taxa.dica = Taxas::dicaEthereum(co_await _rpc(estado, endereco, u"eth_feeHistory"_s, parametrosHistorico()));
+                taxa.dica = Taxas::dicaEthereum(co_await chamarNo(estado->http, soEste(endereco), u"eth_feeHistory"_s, parametrosHistorico()));
             } catch (const std::exception &) {
             }
         }
@@ -156,25 +156,10 @@ QCoro::Task<TaxaRede> FonteTaxas::aplicarRegra(EstadoPartilhado estado, Rede red
     case TipoRede::ada:
         co_return Taxas::ada(rede, co_await _get(estado, QUrl(endereco)), preco);
     case TipoRede::sol:
-        co_return Taxas::sol(rede, co_await _rpc(estado, endereco, u"getRecentPrioritizationFees"_s, Json::array()), preco);
+        // The Solana setting lists its nodes in the order to try them.
+        co_return Taxas::sol(rede, co_await chamarNo(estado->http, nosDe(endereco), u"getRecentPrioritizationFees"_s, Json::array()), preco);
     }
     throw ErroTaxas(u"rede desconhecida"_s);
-}
-
-QCoro::Task<FonteTaxas::Json> FonteTaxas::_rpc(EstadoPartilhado estado, QString endereco, QString metodo, Json parametros)
-{
-    const RespostaHttp resposta = co_await estado->http.post(QUrl(endereco), corpoRpc(metodo, parametros), limiteTempo, maiorCorpo, cabecalhosJson);
-    if (resposta.estado != 200)
-        falhaHttp(resposta.estado);
-    const Json json = lerJson(resposta);
-    if (!json.is_object())
-        throw ErroTaxas(u"resposta inesperada"_s);
-    if (const auto erro = json.find("error"); erro != json.end() && !erro->is_null()) {
-        const auto mensagem = erro->is_object() ? erro->find("message") : erro->end();
-        throw ErroTaxas(mensagem != erro->end() && mensagem->is_string() ? QString::fromStdString(mensagem->get<std::string>()) : u"erro do nó"_s);
-    }
-    const auto resultado = json.find("result");
-    co_return resultado == json.end() ? Json() : *resultado;
 }
 
 QCoro::Task<FonteTaxas::Json> FonteTaxas::_get(EstadoPartilhado estado, QUrl url)

@@ -41,7 +41,6 @@ private:
     [[nodiscard]] static QCoro::Task<TaxaRede> _tentar(EstadoPartilhado estado, Rede rede, std::optional<QString> endereco, std::optional<double> preco);
     /// The rule of the network's kind; throws on any failure.
     [[nodiscard]] static QCoro::Task<TaxaRede> aplicarRegra(EstadoPartilhado estado, Rede rede, QString endereco, double preco);
-    [[nodiscard]] static QCoro::Task<Json> _rpc(EstadoPartilhado estado, QString endereco, QString metodo, Json parametros);
     [[nodiscard]] static QCoro::Task<Json> _get(EstadoPartilhado estado, QUrl url);
 
     EstadoPartilhado m_estado;

@@ -35,7 +35,7 @@ QList<Rede> redes()
         // Fixed fees: nothing to ask.
         { u"hbar"_s, u"Hedera"_s, u"HBAR"_s, T::hbar, nenhum, nenhum, false },
         { u"ada"_s, u"Cardano"_s, u"ADA"_s, T::ada, endereco(D::TaxasAda), nenhum, false },
-        { u"sol"_s, u"Solana"_s, u"SOL"_s, T::sol, endereco(D::TaxasSol), nenhum, false },
+        { u"sol"_s, u"Solana"_s, u"SOL"_s, T::sol, endereco(D::SolanaRpc), nenhum, false },
     };
 }
 

@@ -1,6 +1,7 @@
 #include "taxas/taxas_regras.h"
 
 #include "precos/precos_interpretar.h"
+#include "util/leitura_externa.h"
 #include "util/num.h"
 
 #include <algorithm>
@@ -26,22 +27,7 @@ constexpr std::uint64_t limiteInteiros = std::uint64_t { 1 } << 53;
     throw ErroTaxas(u"resposta inesperada"_s);
 }
 
-const Json &campo(const Json &objeto, const char *nome)
-{
-    if (!objeto.is_object())
-        formaInesperada();
-    const auto it = objeto.find(nome);
-    if (it == objeto.end())
-        formaInesperada();
-    return *it;
-}
-
-const Json &lista(const Json &valor)
-{
-    if (!valor.is_array())
-        formaInesperada();
-    return valor;
-}
+constexpr Externo::Estrito estrito{[](const char *) { formaInesperada(); }};
 
 double dentroDosLimites(double x)
 {
@@ -71,13 +57,6 @@ double numeroOuTexto(const Json &valor)
     return dentroDosLimites(*lido);
 }
 
-QString texto(const Json &valor)
-{
-    if (!valor.is_string())
-        formaInesperada();
-    return QString::fromStdString(valor.get<std::string>());
-}
-
 TaxaRede taxa(const Rede &rede, QList<LinhaCusto> linhas, QString detalhe)
 {
     return { rede, std::move(linhas), std::move(detalhe), std::nullopt, std::nullopt };
@@ -98,16 +77,16 @@ QList<double> amostraQueimada(const Json &transacoes, std::initializer_list<cons
 {
     QList<double> amostra;
     for (const Json &tx : transacoes) {
-        const QString tipo = texto(campo(tx, "txType"));
+        const QString tipo = estrito.texto(tx, "txType");
         if (std::none_of(tipos.begin(), tipos.end(), [&](const char *t) { return tipo == QLatin1StringView(t); }))
             continue;
         const auto queimado = tx.find("amountBurned");
         if (queimado == tx.end() || queimado->is_null())
             continue;
-        for (const Json &montante : lista(*queimado)) {
-            const auto simbolo = campo(montante, "symbol");
+        for (const Json &montante : estrito.lista(*queimado)) {
+            const auto simbolo = estrito.campo(montante, "symbol");
             if (simbolo.is_string() && simbolo.get_ref<const std::string &>() == "AVAX")
-                amostra.append(numeroOuTexto(campo(montante, "amount")) / 1e9); // nAVAX
+                amostra.append(numeroOuTexto(estrito.campo(montante, "amount")) / 1e9); // nAVAX
         }
     }
     return amostra;
@@ -161,8 +140,8 @@ QString _n(int casas, double x)
 TaxaRede btc(const Rede &rede, const Json &resposta, double preco)
 {
     constexpr double vbytes = 141; // a typical transfer
-    const auto custo = [&](const char *nome) { return numero(campo(resposta, nome)) * vbytes / 1e8 * preco; };
-    const double rapida = numero(campo(resposta, "fastestFee"));
+    const auto custo = [&](const char *nome) { return numero(estrito.campo(resposta, nome)) * vbytes / 1e8 * preco; };
+    const double rapida = numero(estrito.campo(resposta, "fastestFee"));
     return taxa(rede,
         { { u"Rápida (próximo bloco)"_s, custo("fastestFee") }, { u"~30 minutos"_s, custo("halfHourFee") }, { u"~1 hora"_s, custo("hourFee") },
             { u"Económica"_s, custo("economyFee") } },
@@ -183,13 +162,13 @@ TaxaRede evm(const Rede &rede, double gasWei, double preco)
 
 QString dicaEthereum(const Json &historico)
 {
-    const Json &bases = lista(campo(historico, "baseFeePerGas"));
+    const Json &bases = estrito.lista(estrito.campo(historico, "baseFeePerGas"));
     if (bases.empty())
         formaInesperada();
     double soma = 0;
     double ultima = 0;
     for (const Json &base : bases) {
-        ultima = _hex(texto(base));
+        ultima = _hex(estrito.texto(base));
         soma += ultima;
     }
     const double razao = ultima / (soma / static_cast<double>(bases.size()));
@@ -202,7 +181,7 @@ QString dicaEthereum(const Json &historico)
 
 TaxaRede avaxp(const Rede &rede, const Json &resposta, double preco)
 {
-    const Json &transacoes = lista(campo(resposta, "transactions"));
+    const Json &transacoes = estrito.lista(estrito.campo(resposta, "transactions"));
     const QList<double> transferencias = amostraQueimada(transacoes, { "BaseTx", "ImportTx", "ExportTx" });
     const QList<double> delegacoes = amostraQueimada(transacoes, { "AddPermissionlessDelegatorTx" });
     if (transferencias.isEmpty() && delegacoes.isEmpty())
@@ -218,17 +197,17 @@ TaxaRede avaxp(const Rede &rede, const Json &resposta, double preco)
 
 TaxaRede xrp(const Rede &rede, const Json &resposta, double preco)
 {
-    const Json &gotas = campo(campo(resposta, "result"), "drops");
-    const double base = numeroOuTexto(campo(gotas, "base_fee"));
-    const double agora = numeroOuTexto(campo(gotas, "open_ledger_fee"));
+    const Json &gotas = estrito.campo(estrito.campo(resposta, "result"), "drops");
+    const double base = numeroOuTexto(estrito.campo(gotas, "base_fee"));
+    const double agora = numeroOuTexto(estrito.campo(gotas, "open_ledger_fee"));
     return taxa(rede, { { u"Enviar (taxa base)"_s, base / 1e6 * preco }, { u"Enviar já, com a rede como está"_s, agora / 1e6 * preco } },
         u"Base %1 drops · agora %2 drops"_s.arg(_n(0, base), _n(0, agora)));
 }
 
 TaxaRede xlm(const Rede &rede, const Json &resposta, double preco)
 {
-    const double base = numeroOuTexto(campo(resposta, "last_ledger_base_fee"));
-    const double mediana = numeroOuTexto(campo(campo(resposta, "fee_charged"), "p50"));
+    const double base = numeroOuTexto(estrito.campo(resposta, "last_ledger_base_fee"));
+    const double mediana = numeroOuTexto(estrito.campo(estrito.campo(resposta, "fee_charged"), "p50"));
     return taxa(rede, { { u"Enviar (taxa base)"_s, base / 1e7 * preco }, { u"Mediana paga agora"_s, mediana / 1e7 * preco } },
         u"Base %1 stroops · mediana %2 stroops por operação"_s.arg(_n(0, base), _n(0, mediana)));
 }
@@ -243,8 +222,8 @@ TaxaRede hbar(const Rede &rede, std::optional<double> usdt)
 
 TaxaRede ada(const Rede &rede, const Json &parametros, double preco)
 {
-    const double porByte = numero(campo(parametros, "txFeePerByte"));
-    const double fixa = numero(campo(parametros, "txFeeFixed"));
+    const double porByte = numero(estrito.campo(parametros, "txFeePerByte"));
+    const double fixa = numero(estrito.campo(parametros, "txFeeFixed"));
     const auto custo = [&](double bytes) { return (bytes * porByte + fixa) / 1e6 * preco; }; // lovelace
     return taxa(rede, { { u"Envio simples (~300 bytes)"_s, custo(300) }, { u"Envio com tokens (~600 bytes)"_s, custo(600) } },
         u"%1 lovelace/byte + %2 fixos (parâmetros atuais da rede)"_s.arg(_n(0, porByte), _n(0, fixa)));
@@ -253,8 +232,8 @@ TaxaRede ada(const Rede &rede, const Json &parametros, double preco)
 TaxaRede sol(const Rede &rede, const Json &taxas, double preco)
 {
     QList<double> prioridades;
-    for (const Json &entrada : lista(taxas))
-        prioridades.append(numero(campo(entrada, "prioritizationFee")));
+    for (const Json &entrada : estrito.lista(taxas))
+        prioridades.append(numero(estrito.campo(entrada, "prioritizationFee")));
     const double m = mediana(prioridades); // micro-lamports per compute unit
     constexpr double base = 5000; // lamports per signature
     return taxa(rede, { { u"Base (sem prioridade)"_s, base / 1e9 * preco }, { u"Com prioridade mediana"_s, (200000 * m / 1e6 + base) / 1e9 * preco } },

@@ -19,6 +19,8 @@ struct Linha {
     Definicao definicao;
     const char16_t *chave;
     const char16_t *omissao;
+    // The key this setting had before, which users' files may still carry.
+    const char16_t *chaveAntiga = nullptr;
 };
 
 // One row per Definicao, in the order of the enum.
@@ -44,11 +46,10 @@ constexpr std::array<Linha, static_cast<std::size_t>(Definicao::Quantas)> tabela
     {Definicao::TaxasXrpReserva, u"taxas_xrp_reserva", u"https://s2.ripple.com:51234"},
     {Definicao::TaxasXlm, u"taxas_xlm", u"https://horizon.stellar.org/fee_stats"},
     {Definicao::TaxasAda, u"taxas_ada", u"https://api.koios.rest/api/v1/cli_protocol_params"},
-    {Definicao::TaxasSol, u"taxas_sol", u"https://api.mainnet-beta.solana.com"},
     {Definicao::EmailSuporte, u"email_suporte", u"suporte@brisolt.pt"},
     {Definicao::ExploradorBitcoin, u"explorador_bitcoin", u"https://mempool.space"},
     {Definicao::ExploradorBitcoinNome, u"explorador_bitcoin_nome", u"mempool.space"},
-    {Definicao::SolanaRpc, u"solana_rpc", u"https://api.mainnet-beta.solana.com"},
+    {Definicao::SolanaRpc, u"solana_rpc", u"https://api.mainnet-beta.solana.com", u"taxas_sol"},
     {Definicao::RugCheckApi, u"rugcheck_api", u"https://api.rugcheck.xyz"},
     {Definicao::DexScreenerApi, u"dexscreener_api", u"https://api.dexscreener.com"},
     {Definicao::DexScreenerSite, u"dexscreener_site", u"dexscreener.com"},
@@ -128,10 +129,16 @@ std::optional<QHash<QString, QString>> interpretar(QByteArrayView json)
         return std::nullopt;
     // Keys we do not know and values that are not texts are skipped, so one file can serve several versions of the app.
     QHash<QString, QString> substituicoes;
+    const auto texto = [&objeto](const char16_t *chave) -> const std::string * {
+        const auto valor = chave ? objeto.find(QString::fromUtf16(chave).toStdString()) : objeto.end();
+        return valor != objeto.end() && valor->is_string() ? &valor->get_ref<const std::string &>() : nullptr;
+    };
     for (const Linha &l : tabela) {
-        const auto valor = objeto.find(QString::fromUtf16(l.chave).toStdString());
-        if (valor != objeto.end() && valor->is_string())
-            substituicoes.insert(QString::fromUtf16(l.chave), textoDeUtf8(valor->get_ref<const std::string &>()));
+        const std::string *valor = texto(l.chave);
+        if (!valor)
+            valor = texto(l.chaveAntiga);
+        if (valor)
+            substituicoes.insert(QString::fromUtf16(l.chave), textoDeUtf8(*valor));
     }
     return substituicoes;
 }

@@ -12,7 +12,8 @@
  * file named by the environment variable QUELVARA_DEFINICOES (at most 1 MB) overrides any of them by key, so tests
  * and a user behind a mirror can point the app elsewhere without rebuilding.
  *
- * To add one: a value above Quantas here and its row, in the same place, in the table of definicoes.cpp.
+ * To add one: a value above Quantas here and its row, in the same place, in the table of definicoes.cpp. A setting that
+ * takes over from another keeps the old key in its row, read when the file does not give the new one.
  */
 enum class Definicao {
     BinanceDados, ///< Binance public market data (scheme and host, no /api/v3)
@@ -36,11 +37,10 @@ enum class Definicao {
     TaxasXrpReserva, ///< second XRPL server
     TaxasXlm, ///< Stellar Horizon's fee statistics
     TaxasAda, ///< Koios: Cardano's current protocol parameters
-    TaxasSol, ///< Solana mainnet JSON-RPC endpoint
     EmailSuporte, ///< support e-mail address (no mailto:)
     ExploradorBitcoin, ///< public Bitcoin mempool explorer: its home page and its API (scheme and host)
     ExploradorBitcoinNome, ///< that explorer's name, as the screens credit it
-    SolanaRpc, ///< Solana mainnet JSON-RPC endpoints, tried in order (separated by spaces)
+    SolanaRpc, ///< Solana mainnet JSON-RPC endpoints, tried in order (separated by spaces), for the rug check and the fees
     RugCheckApi, ///< RugCheck's public API
     DexScreenerApi, ///< DexScreener's public API
     DexScreenerSite, ///< DexScreener's website domain, as it appears in pasted links

@@ -1,5 +1,7 @@
 #include "util/leitura_externa.h"
 
+#include "util/texto_utf8.h"
+
 #include <QUrl>
 
 #include <cmath>
@@ -95,6 +97,44 @@ const Json *lista(const Json *valor)
     if (!valor->is_array())
         throw FormaInesperada{};
     return valor;
+}
+
+void Estrito::falhar(const char *chave) const
+{
+    m_falhar(chave);
+    throw FormaInesperada{};
+}
+
+const Json &Estrito::campo(const Json &objeto, const char *chave) const
+{
+    if (!objeto.is_object())
+        falhar(chave);
+    const auto it = objeto.find(chave);
+    if (it == objeto.end())
+        falhar(chave);
+    return *it;
+}
+
+const Json &Estrito::lista(const Json &valor) const
+{
+    if (!valor.is_array())
+        falhar(nullptr);
+    return valor;
+}
+
+QString Estrito::texto(const Json &valor) const
+{
+    if (!valor.is_string())
+        falhar(nullptr);
+    return textoDeUtf8(valor.get_ref<const std::string &>());
+}
+
+QString Estrito::texto(const Json &objeto, const char *chave) const
+{
+    const auto it = objeto.is_object() ? objeto.find(chave) : objeto.end();
+    if (it == objeto.end() || !it->is_string())
+        falhar(chave);
+    return textoDeUtf8(it->get_ref<const std::string &>());
 }
 
 QString codificado(QStringView parte)

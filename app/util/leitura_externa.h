@@ -45,6 +45,36 @@ inline constexpr qsizetype maiorResposta = mebibytes(8);
 /** An array; missing and null give nullptr. */
 [[nodiscard]] const Json *lista(const Json *valor);
 
+/**
+ * Required values, for a reader that takes a document whole or not at all. Each reader says what it throws when the
+ * document has another shape, in its own words: `falhar` gets the key (nullptr for a value not under one) and must
+ * throw. The checks are the same for every reader.
+ */
+class Estrito
+{
+public:
+    using Falha = void (*)(const char *chave);
+
+    explicit constexpr Estrito(Falha falhar)
+        : m_falhar(falhar)
+    {
+    }
+
+    /** The value under `chave` of an object. */
+    [[nodiscard]] const Json &campo(const Json &objeto, const char *chave) const;
+    /** An array. */
+    [[nodiscard]] const Json &lista(const Json &valor) const;
+    /** A JSON text, every character kept. */
+    [[nodiscard]] QString texto(const Json &valor) const;
+    /** The JSON text under `chave` of an object. */
+    [[nodiscard]] QString texto(const Json &objeto, const char *chave) const;
+
+private:
+    [[noreturn]] void falhar(const char *chave) const;
+
+    Falha m_falhar;
+};
+
 /** One path segment or query value, with every character outside the unreserved set percent-encoded. */
 [[nodiscard]] QString codificado(QStringView parte);
 

@@ -72,6 +72,10 @@ CasoEcra {
         verify(findChild(dialogo.contentItem, "erro").visible);
         compare(findChild(dialogo.contentItem, "erro").text, "Indica a moeda e um valor maior que zero.");
         verify(dialogo.opened);
+        // Enter that no button takes checks the same, and the dialog stays too.
+        tipo.forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        verify(dialogo.opened);
         compare(CenarioAlertas.guardados(), "");
 
         escrever(valor, "0,1");

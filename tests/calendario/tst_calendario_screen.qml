@@ -71,7 +71,7 @@ CasoEcra {
         const seletorHora = findChild(e, "seletorHora");
         tryCompare(seletorHora, "opened", true);
         seletorHora.close();
-        tryCompare(findChild(dialogo, "momento").contentItem.children[1], "text", "1/6/2034 09:00");
+        tryCompare(findChild(dialogo, "momento"), "text", "1/6/2034 09:00");
         dialogo.accept();
         tryCompare(dialogo, "visible", false);
         tryVerify(() => eventos(e).length === 3);

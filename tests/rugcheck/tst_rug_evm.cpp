@@ -131,7 +131,7 @@ private Q_SLOTS:
     {
         QCOMPARE(RugEvm::_pct(3.456), u"3,5 %"_s);
         QCOMPARE(RugEvm::_pct(12.3), u"12 %"_s);
-        const Json valores = Json::parse(R"([null, "", "0.05", 7, "1e400", "abc", true])");
+        const Json valores = Json::parse(R"([null, "", "0.05", 7, "1e400", "abc", true, "1e-2", " 0.1", "+0.1"])");
         QCOMPARE(RugEvm::_num(&valores[0]), std::nullopt);
         QCOMPARE(RugEvm::_num(&valores[1]), std::nullopt);
         QCOMPARE(RugEvm::_num(&valores[2]), 0.05);
@@ -139,6 +139,9 @@ private Q_SLOTS:
         QCOMPARE(RugEvm::_num(&valores[4]), std::nullopt);
         QCOMPARE(RugEvm::_num(&valores[5]), std::nullopt);
         QCOMPARE(RugEvm::_num(&valores[6]), std::nullopt);
+        // A figure written with an exponent, a space or a plus sign is not the plain decimal GoPlus sends.
+        for (std::size_t i = 7; i < valores.size(); ++i)
+            QCOMPARE(RugEvm::_num(&valores[i]), std::nullopt);
         QCOMPARE(redePorDex(u"bsc").value_or(RedeEvm{}).chainId, 56);
         QVERIFY(!redePorDex(u"BSC"));
     }

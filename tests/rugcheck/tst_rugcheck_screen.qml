@@ -29,6 +29,8 @@ CasoEcra {
     function test_verifica_um_token_solana_com_enter() {
         const e = createTemporaryObject(ecra, caso);
         const campo = findChild(e, "endereco");
+        // A phone's input method would offer only digits to a numbers-only field.
+        verify(!(campo.campo.inputMethodHints & (Qt.ImhFormattedNumbersOnly | Qt.ImhDigitsOnly)));
         escrever(campo, "https://pump.fun/coin/" + CenarioRug.tokenSolana() + "?x=1");
         keyClick(Qt.Key_Return);
         const veredicto = findChild(e, "veredicto");

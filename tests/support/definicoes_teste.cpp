@@ -39,7 +39,12 @@ void apontarDefinicoes(const QUrl &base, const QList<Definicao> &quais)
 
 void apontarDefinicao(Definicao definicao, const QUrl &endereco)
 {
-    substituicoes()[Definicoes::chave(definicao).toStdString()] = endereco.toString().toStdString();
+    definir(definicao, endereco.toString());
+}
+
+void definir(Definicao definicao, const QString &valor)
+{
+    substituicoes()[Definicoes::chave(definicao).toStdString()] = valor.toStdString();
     escreverSubstituicoes();
 }
 

@@ -12,6 +12,8 @@ namespace Teste {
 void apontarDefinicoes(const QUrl &base, const QList<Definicao> &quais);
 /// Points one setting at a whole address (a fake service's url() with its path).
 void apontarDefinicao(Definicao definicao, const QUrl &endereco);
+/// Gives one setting a value of any form, such as a list of nodes.
+void definir(Definicao definicao, const QString &valor);
 /// Every setting back to its default.
 void reporDefinicoes();
 

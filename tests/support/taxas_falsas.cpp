@@ -13,7 +13,7 @@ using D = Definicao;
 
 const QList<Definicao> nos{D::TaxasEth, D::TaxasEthReserva, D::TaxasArb, D::TaxasBase, D::TaxasOp, D::TaxasPol, D::TaxasPolReserva, D::TaxasBsc,
                            D::TaxasAvaxc, D::TaxasAvaxcReserva};
-const QList<Definicao> outros{D::TaxasAvaxp, D::TaxasXrp, D::TaxasXrpReserva, D::TaxasXlm, D::TaxasAda, D::TaxasSol};
+const QList<Definicao> outros{D::TaxasAvaxp, D::TaxasXrp, D::TaxasXrpReserva, D::TaxasXlm, D::TaxasAda, D::SolanaRpc};
 
 QByteArray fixture(const char *nome)
 {
@@ -59,6 +59,8 @@ QString TaxasFalsas::caminho(Definicao definicao)
 {
     if (definicao == D::ExploradorBitcoin)
         return u"/api/v1/fees/recommended"_s;
+    if (definicao == D::SolanaRpc)
+        return u"/sol"_s;
     return u'/' + Definicoes::chave(definicao).mid(6).replace(u'_', u'-'); // "taxas_eth_reserva" → "/eth-reserva"
 }
 
@@ -115,7 +117,7 @@ void TaxasFalsas::servirFixtures(std::chrono::milliseconds atrasoMinimo, std::ch
         responderRpc(no, "eth_feeHistory", RespostaFalsa(fixture("eth_feeHistory.json")).comAtraso(meu));
     }
     for (const Definicao outro : outros) {
-        if (outro == D::TaxasSol)
+        if (outro == D::SolanaRpc)
             responderRpc(outro, "getRecentPrioritizationFees", RespostaFalsa(fixture("solana_getRecentPrioritizationFees.json")).comAtraso(seguinte()));
         else
             responderEm(outro, RespostaFalsa(corpoDe(outro)).comAtraso(seguinte()));

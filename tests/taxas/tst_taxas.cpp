@@ -3,6 +3,8 @@
 #include "taxas/taxas.h"
 #include "esperar.h"
 #include "taxas_falsas.h"
+#include "definicoes_teste.h"
+#include "servidor_falso.h"
 
 #include <QTest>
 
@@ -131,6 +133,18 @@ private Q_SLOTS:
         QCOMPARE(nenhum.dica, std::nullopt);
     }
 
+    // Solana's one setting lists its nodes, as the rug check reads it: a node that cannot be reached gives way to the next.
+    void solanaTentaOsNosPelaOrdem()
+    {
+        const TaxaRede direta = daRede(ler(), u"sol"_s);
+        QVERIFY(!direta.erro);
+        Teste::definir(D::SolanaRpc, Teste::enderecoFechado().toString() + u' ' + m_servicos->endereco(D::SolanaRpc).toString());
+        const TaxaRede pelaSegunda = daRede(ler(), u"sol"_s);
+        QCOMPARE(pelaSegunda.erro, std::nullopt);
+        QCOMPARE(pelaSegunda.linhas, direta.linhas);
+        QCOMPARE(m_servicos->pedidosEm(D::SolanaRpc).size(), 2);
+    }
+
     // The hint only adds to the costs: a node without fee history still gives them, without a hint.
     void semHistoricoFicaSemDica()
     {
@@ -175,11 +189,11 @@ private Q_SLOTS:
         QTest::addColumn<Definicao>("definicao");
         QTest::addColumn<QByteArray>("metodo");
         QTest::addColumn<Teste::RespostaFalsa>("resposta");
-        QTest::newRow("erro HTTP num nó") << D::TaxasSol << QByteArray("getRecentPrioritizationFees") << Teste::RespostaFalsa("{}", 500);
-        QTest::newRow("erro do nó JSON-RPC") << D::TaxasSol << QByteArray("getRecentPrioritizationFees")
+        QTest::newRow("erro HTTP num nó") << D::SolanaRpc << QByteArray("getRecentPrioritizationFees") << Teste::RespostaFalsa("{}", 500);
+        QTest::newRow("erro do nó JSON-RPC") << D::SolanaRpc << QByteArray("getRecentPrioritizationFees")
                                              << Teste::RespostaFalsa(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32005,"message":"limite"}})");
-        QTest::newRow("resultado em falta") << D::TaxasSol << QByteArray("getRecentPrioritizationFees") << Teste::RespostaFalsa(R"({"jsonrpc":"2.0","id":1})");
-        QTest::newRow("lista em vez de objeto") << D::TaxasSol << QByteArray("getRecentPrioritizationFees") << Teste::RespostaFalsa("[1]");
+        QTest::newRow("resultado em falta") << D::SolanaRpc << QByteArray("getRecentPrioritizationFees") << Teste::RespostaFalsa(R"({"jsonrpc":"2.0","id":1})");
+        QTest::newRow("lista em vez de objeto") << D::SolanaRpc << QByteArray("getRecentPrioritizationFees") << Teste::RespostaFalsa("[1]");
         QTest::newRow("preço do gás em número") << D::TaxasBsc << QByteArray("eth_gasPrice") << Teste::RespostaFalsa(R"({"result":1000000000})");
         QTest::newRow("preço do gás sem algarismos") << D::TaxasBsc << QByteArray("eth_gasPrice") << Teste::RespostaFalsa(R"({"result":"0x"})");
         QTest::newRow("explorador em baixo") << D::ExploradorBitcoin << QByteArray() << Teste::RespostaFalsa("Bad Gateway", 502).comTipo("text/html");

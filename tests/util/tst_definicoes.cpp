@@ -66,6 +66,29 @@ private Q_SLOTS:
         QCOMPARE(Definicoes::valor(Definicao::BinanceConta), conta);
     }
 
+    // A setting that took over another's role reads the old key from files written before, unless the new one is there.
+    void chaveAntigaLidaNaFaltaDaNova_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("esperado");
+        const QString omissao = u"https://api.mainnet-beta.solana.com"_s;
+        QTest::newRow("só a antiga") << QByteArray("{\"taxas_sol\": \"http://127.0.0.1:1\"}") << u"http://127.0.0.1:1"_s;
+        QTest::newRow("a nova vence") << QByteArray("{\"taxas_sol\": \"http://127.0.0.1:1\", \"solana_rpc\": \"http://127.0.0.1:2 http://127.0.0.1:3\"}")
+                                      << u"http://127.0.0.1:2 http://127.0.0.1:3"_s;
+        QTest::newRow("nova que não é texto deixa a antiga") << QByteArray("{\"solana_rpc\": 1, \"taxas_sol\": \"http://127.0.0.1:1\"}")
+                                                             << u"http://127.0.0.1:1"_s;
+        QTest::newRow("antiga que não é texto") << QByteArray("{\"taxas_sol\": [\"http://127.0.0.1:1\"]}") << omissao;
+    }
+    void chaveAntigaLidaNaFaltaDaNova()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, esperado);
+        const auto lidas = Definicoes::interpretar(conteudo);
+        QVERIFY(lidas);
+        QCOMPARE(lidas->value(Definicoes::chave(Definicao::SolanaRpc), u"https://api.mainnet-beta.solana.com"_s), esperado);
+        QVERIFY(!lidas->contains(u"taxas_sol"_s));
+    }
+
     void arquivoQueNaoSeLeDeixaAsOmissoes_data()
     {
         QTest::addColumn<QString>("nome");

@@ -1,6 +1,7 @@
 #include "portfolio/binance/binance_conversores.h"
 
 #include "precos/precos_interpretar.h"
+#include "util/leitura_externa.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -14,27 +15,11 @@ const QString euro = u"EUR"_s;
     throw ErroFormato(u"Resposta inesperada da Binance."_s);
 }
 
-const Json &campo(const Json &objeto, const char *nome)
-{
-    if (!objeto.is_object())
-        formatoInesperado();
-    const auto it = objeto.find(nome);
-    if (it == objeto.end())
-        formatoInesperado();
-    return *it;
-}
-
-QString texto(const Json &objeto, const char *nome)
-{
-    const Json &valor = campo(objeto, nome);
-    if (!valor.is_string())
-        formatoInesperado();
-    return QString::fromStdString(valor.get<std::string>());
-}
+constexpr Externo::Estrito estrito{[](const char *) { formatoInesperado(); }};
 
 double decimal(const Json &objeto, const char *nome)
 {
-    const Json &valor = campo(objeto, nome);
+    const Json &valor = estrito.campo(objeto, nome);
     if (!valor.is_string())
         formatoInesperado();
     const auto numero = lerDecimal(valor.get_ref<const std::string &>());
@@ -45,7 +30,7 @@ double decimal(const Json &objeto, const char *nome)
 
 Instante momento(const Json &objeto, const char *nome)
 {
-    const Json &valor = campo(objeto, nome);
+    const Json &valor = estrito.campo(objeto, nome);
     if (!valor.is_number_integer())
         formatoInesperado();
     // Beyond ±95 000 years no calendar can show it; such a time is not one the exchange could mean.
@@ -123,13 +108,13 @@ QCoro::Task<std::optional<Transacao>> tradeParaTransacao(Json trade, QString bas
     const double qty = decimal(trade, "qty");
     const double quoteQty = decimal(trade, "quoteQty");
     const double comissao = decimal(trade, "commission");
-    const QString ativoComissao = texto(trade, "commissionAsset");
+    const QString ativoComissao = estrito.texto(trade, "commissionAsset");
     const Instante data = momento(trade, "time");
-    const Json &comprador = campo(trade, "isBuyer");
+    const Json &comprador = estrito.campo(trade, "isBuyer");
     if (!comprador.is_boolean())
         formatoInesperado();
-    const QString simbolo = texto(trade, "symbol");
-    const QString id = idExato(campo(trade, "id"));
+    const QString simbolo = estrito.texto(trade, "symbol");
+    const QString id = idExato(estrito.campo(trade, "id"));
 
     const bool compra = comprador.get<bool>();
     const QString dado = compra ? cotacao : base;
@@ -156,22 +141,22 @@ QCoro::Task<std::optional<Transacao>> tradeParaTransacao(Json trade, QString bas
 
 QCoro::Task<std::optional<Transacao>> conversaoParaTransacao(Json conversao, PrecoEmData preco, NovoId novoId, QString pais)
 {
-    if (texto(conversao, "orderStatus") != u"SUCCESS"_s)
+    if (estrito.texto(conversao, "orderStatus") != u"SUCCESS"_s)
         co_return std::nullopt;
-    const QString de = texto(conversao, "fromAsset");
-    const QString para = texto(conversao, "toAsset");
+    const QString de = estrito.texto(conversao, "fromAsset");
+    const QString para = estrito.texto(conversao, "toAsset");
     const double qDe = decimal(conversao, "fromAmount");
     const double qPara = decimal(conversao, "toAmount");
     const Instante data = momento(conversao, "createTime");
-    const QString id = idExato(campo(conversao, "orderId"));
+    const QString id = idExato(estrito.campo(conversao, "orderId"));
     co_return co_await operacao(daBinance(novoId, data, pais, u"binance-convert-"_s + id), de, qDe, para, qPara, std::move(preco));
 }
 
 std::optional<Transacao> pagamentoFiatParaTransacao(const Json &pagamento, const NovoId &novoId, const QString &pais)
 {
-    if (texto(pagamento, "status") != u"Completed"_s || texto(pagamento, "fiatCurrency") != euro)
+    if (estrito.texto(pagamento, "status") != u"Completed"_s || estrito.texto(pagamento, "fiatCurrency") != euro)
         return std::nullopt;
-    const QString ativo = texto(pagamento, "cryptoCurrency");
+    const QString ativo = estrito.texto(pagamento, "cryptoCurrency");
     const double quantidade = decimal(pagamento, "obtainAmount");
     const double pago = decimal(pagamento, "sourceAmount");
     // The fee is read leniently: absent is no fee, and one that cannot be read counts as none.
@@ -182,7 +167,7 @@ std::optional<Transacao> pagamentoFiatParaTransacao(const Json &pagamento, const
         else if (it->is_number())
             taxa = it->get<double>();
     }
-    Transacao t = daBinance(novoId, momento(pagamento, "createTime"), pais, u"binance-fiat-"_s + idExato(campo(pagamento, "orderNo")));
+    Transacao t = daBinance(novoId, momento(pagamento, "createTime"), pais, u"binance-fiat-"_s + idExato(estrito.campo(pagamento, "orderNo")));
     t.tipo = TipoTx::compra;
     t.ativo = ativo;
     t.quantidade = quantidade;

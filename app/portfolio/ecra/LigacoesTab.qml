@@ -261,8 +261,6 @@ Item {
                         text: linha.modelData.origem
                         Accessible.description: linha.textoPais
                         onClicked: pais.abrir(linha.modelData.origem, linha.modelData.pais)
-                        Keys.onReturnPressed: linha.clicked()
-                        Keys.onEnterPressed: linha.clicked()
 
                         background: Rectangle {
                             color: Tema.cartao

@@ -105,8 +105,6 @@ Item {
             text: linha.titulo
             Accessible.description: linha.subtitulo + " · " + linha.valor
             onClicked: root.editar(linha.idTransacao)
-            Keys.onReturnPressed: root.editar(linha.idTransacao)
-            Keys.onEnterPressed: root.editar(linha.idTransacao)
 
             background: Rectangle {
                 color: Tema.cartao

@@ -20,6 +20,4 @@ BotaoOcupado {
     raio: 16
     leftPadding: 16
     rightPadding: 20
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 }

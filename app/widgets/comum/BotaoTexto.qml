@@ -17,9 +17,6 @@ Button {
     // Never wider than what holds it: a long text wraps inside instead of running past the window's edge.
     width: root.parent ? Math.min(root.implicitWidth, root.parent.width) : root.implicitWidth
     Material.foreground: Tema.laranja
-    // Space presses a button already; Enter does too, as on the desktop.
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         implicitHeight: 40

@@ -30,6 +30,12 @@ Dialog {
     // width (`width: parent.width`) needs the dialog's width set, since the dialog otherwise takes its content's.
     readonly property real larguraUtilMaxima: root.larguraMaxima - root.leftPadding - root.rightPadding
 
+    // What Enter does where no control inside took it. A dialog that checks what was typed before it closes gives its
+    // own, which closes it only when all is well.
+    function confirmarComEnter() {
+        root.accept();
+    }
+
     modal: true
     Material.background: "transparent"
     width: Math.min(root.implicitWidth, root.larguraMaxima)
@@ -48,8 +54,8 @@ Dialog {
         // Enter that no control inside has taken: the focus is on a field, on nothing, or on a button the mouse left
         // focused. A button the keyboard reached has taken it already (see ManeirasJanela).
         focus: true
-        Keys.onReturnPressed: root.accept()
-        Keys.onEnterPressed: root.accept()
+        Keys.onReturnPressed: root.confirmarComEnter()
+        Keys.onEnterPressed: root.confirmarComEnter()
 
         implicitWidth: Math.max(rolagem.implicitWidth, fila.implicitWidth)
         implicitHeight: rolagem.implicitHeight + fila.implicitHeight

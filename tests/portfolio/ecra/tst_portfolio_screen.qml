@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtTest
 import Quelvara.Portfolio
 import Quelvara.Util
+import Quelvara.Widgets
 import QuelvaraTestes
 
 CasoEcra {
@@ -30,9 +31,16 @@ CasoEcra {
         id: pilha
 
         StackView {
+            id: paginas
+
             width: caso.width
             height: caso.height
             initialItem: PortfolioScreen {}
+
+            // Enter on a control the keyboard reached presses it, as in the app's window.
+            ManeirasJanela {
+                coluna: paginas
+            }
         }
     }
 
@@ -92,7 +100,7 @@ CasoEcra {
         verify(CenarioPortfolio.lerLoja().includes('"idExterno":"k-77"'));
 
         // A new one, from the keyboard: an empty value is named before anything else.
-        findChild(separador, "adicionar").forceActiveFocus();
+        findChild(separador, "adicionar").forceActiveFocus(Qt.TabFocusReason);
         keyClick(Qt.Key_Return);
         tryVerify(() => p.depth === 2 && !p.busy);
         form = p.currentItem;
@@ -171,7 +179,7 @@ CasoEcra {
         const dialogo = findChild(e, "dialogoPais");
         for (const [texto, guardado] of [["p", "definir"], ["pt", "PT"]]) {
             // From the keyboard: the list sits below the window's fold.
-            todos(separador, "origem")[0].forceActiveFocus();
+            todos(separador, "origem")[0].forceActiveFocus(Qt.TabFocusReason);
             keyClick(Qt.Key_Return);
             tryVerify(() => dialogo.opened);
             compare(dialogo.title, "País da contraparte · Binance");
