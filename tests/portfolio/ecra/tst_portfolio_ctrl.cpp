@@ -5,6 +5,15 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using Teste::tx;
@@ -170,6 +179,59 @@ private Q_SLOTS:
         PortfolioCtrl segundo(p.repo, PrecosEur(ClienteHttp(&p.rede)));
         Teste::esperar(segundo.iniciar());
         QCOMPARE(segundo.estado().transacoes.size(), 2000);
+    }
+
+    void carregaNoutraLinha()
+    {
+#ifdef Q_OS_UNIX
+        // The file is a pipe whose bytes come only once this thread's event loop has run during the load: read on
+        // this thread, the load would hold the loop still, and the bytes would come only from the writer's backstop.
+        Teste::PortfolioDeTeste p;
+        QVERIFY(::mkfifo(QFile::encodeName(p.repo.caminho()).constData(), 0600) == 0);
+        std::atomic<bool> cicloCorreu = false;
+        bool escritoComOCicloACorrer = false;
+        std::thread escritor([&] {
+            for (int i = 0; i < 1000 && !cicloCorreu; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            escritoComOCicloACorrer = cicloCorreu;
+            QFile f(p.repo.caminho());
+            if (f.open(QIODevice::WriteOnly))
+                f.write(R"({"transacoes":[{"id":"a","data":"2024-01-15T10:30:00.000Z","tipo":"venda","ativo":"BTC","quantidade":1,"valorEur":1}],"trocaHerdaData":true})");
+        });
+        QTimer::singleShot(0, [&cicloCorreu] { cicloCorreu = true; });
+        Teste::esperar(p.ctrl->iniciar());
+        escritor.join();
+        QVERIFY(escritoComOCicloACorrer);
+        QVERIFY(p.ctrl->pronto());
+        QCOMPARE(p.ctrl->estado().transacoes.value(0).id, u"a"_s);
+        QVERIFY(p.ctrl->estado().trocaHerdaData);
+
+        // Loaded once: another controller over the same store reads nothing (the pipe has no writer now and would block).
+        PortfolioCtrl segundo(p.repo, PrecosEur(ClienteHttp(&p.rede)));
+        Teste::esperar(segundo.iniciar());
+        QCOMPARE(segundo.estado().transacoes.size(), 1);
+#else
+        QSKIP("needs a named pipe");
+#endif
+    }
+
+    // A change asked for after another reaches the file after it, however much longer the first one takes to save.
+    void guardaPelaOrdemPedida()
+    {
+        Teste::PortfolioDeTeste p;
+        p.iniciar();
+        QList<Transacao> muitas;
+        for (int i = 0; i < 20'000; ++i)
+            muitas.append(tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 0.001 * (i + 1), i));
+        const QString ultima = muitas.last().id;
+        QCoro::Task<int> primeira = p.ctrl->adicionar(muitas);
+        QCoro::Task<> segunda = p.ctrl->apagar(ultima);
+        Teste::esperar(std::move(segunda));
+        QCOMPARE(Teste::esperar(std::move(primeira)), 20'000);
+        QCOMPARE(p.ctrl->estado().transacoes.size(), 19'999);
+        Repositorio relido(p.pasta.path(), nullptr);
+        relido.carregar();
+        QCOMPARE(relido.transacoes, p.ctrl->estado().transacoes);
     }
 
     void fmtEditar_data()
