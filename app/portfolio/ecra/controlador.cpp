@@ -9,11 +9,14 @@
 
 #include <QCoroFuture>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +45,40 @@ struct Desfecho {
     std::optional<EstadoPortfolio> estado;
 };
 
+QStringList origensDistintas(const QList<Transacao> &transacoes)
+{
+    QSet<QString> distintas;
+    for (const Transacao &t : transacoes)
+        distintas.insert(t.origem);
+    QStringList ordenadas(distintas.cbegin(), distintas.cend());
+    std::ranges::sort(ordenadas);
+    return ordenadas;
+}
+
+/** Positions in `transacoes`, newest first, those of one instant in the store's order. */
+QList<qsizetype> recentesPrimeiro(const QList<Transacao> &transacoes)
+{
+    QList<qsizetype> ordem(transacoes.size());
+    const auto anterior = [](const Transacao &a, const Transacao &b) { return a.data < b.data; };
+    if (!std::is_sorted(transacoes.cbegin(), transacoes.cend(), anterior)) {
+        std::iota(ordem.begin(), ordem.end(), qsizetype { 0 });
+        std::ranges::stable_sort(ordem, std::greater {}, [&transacoes](qsizetype i) { return transacoes[i].data; });
+        return ordem;
+    }
+    // A store in date order, as most are, is read backwards an instant at a time: sorting a long one takes longer
+    // than everything else its state needs.
+    qsizetype posto = 0;
+    for (qsizetype fim = transacoes.size(); fim > 0;) {
+        qsizetype inicio = fim - 1;
+        while (inicio > 0 && transacoes[inicio - 1].data == transacoes[fim - 1].data)
+            --inicio;
+        for (qsizetype i = inicio; i < fim; ++i)
+            ordem[posto++] = i;
+        fim = inicio;
+    }
+    return ordem;
+}
+
 EstadoPortfolio instantanea(const Repositorio &repo)
 {
     EstadoPortfolio e;
@@ -50,9 +87,8 @@ EstadoPortfolio instantanea(const Repositorio &repo)
     e.paisPorOrigem = repo.paisPorOrigem;
     e.ultimaSyncBinance = repo.ultimaSyncBinance;
     e.resultado = calcularFifo(e.transacoes, e.trocaHerdaData);
-    e.recentes.resize(e.transacoes.size());
-    std::iota(e.recentes.begin(), e.recentes.end(), qsizetype { 0 });
-    std::ranges::stable_sort(e.recentes, std::greater {}, [&t = e.transacoes](qsizetype i) { return t[i].data; });
+    e.origens = origensDistintas(e.transacoes);
+    e.recentes = recentesPrimeiro(e.transacoes);
     return e;
 }
 
@@ -125,8 +161,11 @@ void PortfolioCtrl::aplicar(quint64 pedido, EstadoPortfolio estado)
     if (pedido < m_aplicado)
         return;
     m_aplicado = pedido;
-    m_estado = std::move(estado);
+    // The state shown until now may hold the last reference to a long history, and the tabs drop theirs as they
+    // redraw: freeing it here would hold the window still for as long as it takes.
+    auto anterior = std::make_shared<EstadoPortfolio>(std::exchange(m_estado, std::move(estado)));
     Q_EMIT alterado();
+    QThreadPool::globalInstance()->start([anterior = std::move(anterior)]() mutable { anterior.reset(); });
 }
 
 QCoro::Task<> PortfolioCtrl::iniciar()

@@ -25,6 +25,8 @@ struct EstadoPortfolio {
     QList<Transacao> transacoes;
     /** Positions in `transacoes`, newest first. */
     QList<qsizetype> recentes;
+    /** The distinct origins of `transacoes`, sorted. */
+    QStringList origens;
     bool trocaHerdaData = false;
     QMap<QString, QString> paisPorOrigem;
     std::optional<Instante> ultimaSyncBinance;

@@ -62,6 +62,33 @@ private Q_SLOTS:
         QVERIFY(alterado.size() >= 2);
     }
 
+    // Newest first, those of one instant in the store's order, whether or not the store is in date order.
+    void recentesEOrigens_data()
+    {
+        QTest::addColumn<QList<int>>("dias");
+        QTest::addColumn<QList<qsizetype>>("recentes");
+        QTest::newRow("vazia") << QList<int> {} << QList<qsizetype> {};
+        QTest::newRow("por ordem") << QList { 1, 2, 3 } << QList<qsizetype> { 2, 1, 0 };
+        QTest::newRow("por ordem, com empates") << QList { 1, 1, 2, 3, 3, 3 } << QList<qsizetype> { 3, 4, 5, 2, 0, 1 };
+        QTest::newRow("fora de ordem") << QList { 2, 1, 3, 1 } << QList<qsizetype> { 2, 0, 1, 3 };
+        QTest::newRow("uma data posta atrás") << QList { 1, 2, 3, 2 } << QList<qsizetype> { 2, 1, 3, 0 };
+    }
+
+    void recentesEOrigens()
+    {
+        QFETCH(QList<int>, dias);
+        const QStringList origens { u"Kraken"_s, u"Binance"_s, u"Manual"_s };
+        QList<Transacao> lista;
+        for (const int dia : std::as_const(dias))
+            lista.append(deOrigem(qPrintable(u"2025-01-%1T10:00:00Z"_s.arg(dia, 2, 10, QChar(u'0'))), origens[lista.size() % origens.size()]));
+        Teste::PortfolioDeTeste p;
+        p.iniciar(lista);
+        QTEST(p.ctrl->estado().recentes, "recentes");
+        QStringList distintas = origens.mid(0, std::min<qsizetype>(dias.size(), origens.size()));
+        distintas.sort();
+        QCOMPARE(p.ctrl->estado().origens, distintas);
+    }
+
     void falhaDosPrecosMantemOsAnteriores()
     {
         Teste::PortfolioDeTeste p;
