@@ -49,6 +49,7 @@ void ecraDoPortfolio(benchmark::State &estado)
         frames.recomecar();
         const qint64 inicio = frames.agora();
         auto vista = std::make_unique<QQuickView>(&motor, nullptr);
+        vista->setResizeMode(QQuickView::SizeRootObjectToView);
         vista->resize(760, 720);
         vista->setSource(QUrl(u"qrc:/qt/qml/Quelvara/Portfolio/PortfolioScreen.qml"_s));
         vista->show();

@@ -45,7 +45,17 @@ void ateAoFrame(QQuickWindow &janela, Condicao pronto)
     QObject::disconnect(ligacao);
 }
 
+/** The first item named `nome` in the scene under `raiz`: a list's header or a repeater's items are not QObject children. */
 inline QQuickItem *procurarItem(QObject *raiz, const char *nome)
 {
-    return raiz->findChild<QQuickItem *>(QString::fromLatin1(nome));
+    auto *item = qobject_cast<QQuickItem *>(raiz);
+    if (!item)
+        return nullptr;
+    if (item->objectName() == QLatin1StringView(nome))
+        return item;
+    for (QQuickItem *filho : item->childItems()) {
+        if (QQuickItem *achado = procurarItem(filho, nome))
+            return achado;
+    }
+    return nullptr;
 }
