@@ -59,12 +59,12 @@ void ecraDoPortfolio(benchmark::State &estado)
             estado.SkipWithError("o ecrã do portefólio não abriu");
             return;
         }
-        ateAoFrame(*vista, [&] { return ctrl->pronto() && procurarItem(raiz, "resumo"); });
+        ateAoFrame(*vista, [&] { return ctrl->pronto() && itemVisivel(raiz, "resumo"); });
         QQuickItem *paginas = procurarItem(raiz, "paginas");
         paginas->setProperty("currentIndex", 1);
-        ateAoFrame(*vista, [&] { return procurarItem(raiz, "listaTransacoes")->isVisible(); });
+        ateAoFrame(*vista, [&] { return itemVisivel(raiz, "listaTransacoes"); });
         paginas->setProperty("currentIndex", 2);
-        ateAoFrame(*vista, [&] { return procurarItem(raiz, "resumoIrs") != nullptr; });
+        ateAoFrame(*vista, [&] { return itemVisivel(raiz, "resumoIrs"); });
         const qint64 fim = frames.agora();
         Frames::aquecer(100);
         estado.SetIterationTime(static_cast<double>(fim - inicio) / 1e9);

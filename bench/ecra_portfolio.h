@@ -59,3 +59,10 @@ inline QQuickItem *procurarItem(QObject *raiz, const char *nome)
     }
     return nullptr;
 }
+
+/** Whether the item named `nome` is in the scene and drawn. */
+inline bool itemVisivel(QObject *raiz, const char *nome)
+{
+    const QQuickItem *item = procurarItem(raiz, nome);
+    return item && item->isVisible();
+}

@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     ateAoFrame(vista, [&] {
         if (lido == 0 && ctrl->pronto())
             lido = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
-        return ctrl->pronto() && procurarItem(raiz, "resumo");
+        return ctrl->pronto() && itemVisivel(raiz, "resumo");
     });
     const double abrir = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
     if (soCarteira) {
