@@ -58,24 +58,28 @@ QStringList origensDistintas(const QList<Transacao> &transacoes)
 /** Positions in `transacoes`, newest first, those of one instant in the store's order. */
 QList<qsizetype> recentesPrimeiro(const QList<Transacao> &transacoes)
 {
-    QList<qsizetype> ordem(transacoes.size());
+    // A store is mostly in date order, with perhaps a few records added since out of it: the ordered part is read
+    // backwards an instant at a time and only the rest is sorted, for sorting a long store takes longer than
+    // everything else its state needs.
     const auto anterior = [](const Transacao &a, const Transacao &b) { return a.data < b.data; };
-    if (!std::is_sorted(transacoes.cbegin(), transacoes.cend(), anterior)) {
-        std::iota(ordem.begin(), ordem.end(), qsizetype { 0 });
-        std::ranges::stable_sort(ordem, std::greater {}, [&transacoes](qsizetype i) { return transacoes[i].data; });
-        return ordem;
-    }
-    // A store in date order, as most are, is read backwards an instant at a time: sorting a long one takes longer
-    // than everything else its state needs.
-    qsizetype posto = 0;
-    for (qsizetype fim = transacoes.size(); fim > 0;) {
+    const qsizetype ordenadas = std::is_sorted_until(transacoes.cbegin(), transacoes.cend(), anterior) - transacoes.cbegin();
+    QList<qsizetype> prefixo;
+    prefixo.reserve(ordenadas);
+    for (qsizetype fim = ordenadas; fim > 0;) {
         qsizetype inicio = fim - 1;
         while (inicio > 0 && transacoes[inicio - 1].data == transacoes[fim - 1].data)
             --inicio;
         for (qsizetype i = inicio; i < fim; ++i)
-            ordem[posto++] = i;
+            prefixo.append(i);
         fim = inicio;
     }
+    QList<qsizetype> resto(transacoes.size() - ordenadas);
+    std::iota(resto.begin(), resto.end(), ordenadas);
+    const auto data = [&transacoes](qsizetype i) { return transacoes[i].data; };
+    std::ranges::stable_sort(resto, std::greater {}, data);
+    // Of one instant, the ordered part's come first: they are earlier in the store.
+    QList<qsizetype> ordem(transacoes.size());
+    std::ranges::merge(prefixo, resto, ordem.begin(), std::greater {}, data, data);
     return ordem;
 }
 

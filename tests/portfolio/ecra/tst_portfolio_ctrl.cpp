@@ -72,6 +72,7 @@ private Q_SLOTS:
         QTest::newRow("por ordem, com empates") << QList { 1, 1, 2, 3, 3, 3 } << QList<qsizetype> { 3, 4, 5, 2, 0, 1 };
         QTest::newRow("fora de ordem") << QList { 2, 1, 3, 1 } << QList<qsizetype> { 2, 0, 1, 3 };
         QTest::newRow("uma data posta atrás") << QList { 1, 2, 3, 2 } << QList<qsizetype> { 2, 1, 3, 0 };
+        QTest::newRow("empates dos dois lados") << QList { 1, 2, 2, 1, 2 } << QList<qsizetype> { 1, 2, 4, 0, 3 };
     }
 
     void recentesEOrigens()
