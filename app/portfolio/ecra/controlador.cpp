@@ -8,6 +8,7 @@
 #include "util/plataforma.h"
 
 #include <QCoroFuture>
+#include <QPromise>
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
@@ -96,7 +97,8 @@ EstadoPortfolio instantanea(const Repositorio &repo)
     return e;
 }
 
-Desfecho correrNaFila(Repositorio &repo, const std::function<int(Repositorio &)> &operacao)
+/** Runs `operacao` on the store; when it fails, the store is put back as the file holds it. */
+Desfecho correrOperacao(Repositorio &repo, const Operacao &operacao)
 {
     Desfecho d;
     const bool carregado = repo.carregado();
@@ -110,9 +112,15 @@ Desfecho correrNaFila(Repositorio &repo, const std::function<int(Repositorio &)>
             static_cast<DocumentoPortfolio &>(repo) = antes;
         const auto *dados = dynamic_cast<const ErroDados *>(&e);
         d.erro = dados ? dados->mensagem() : QString::fromUtf8(e.what());
-        return d;
     }
-    d.estado = instantanea(repo);
+    return d;
+}
+
+Desfecho correrNaFila(Repositorio &repo, const Operacao &operacao)
+{
+    Desfecho d = correrOperacao(repo, operacao);
+    if (!d.erro)
+        d.estado = instantanea(repo);
     return d;
 }
 
@@ -154,6 +162,35 @@ QCoro::Task<int> PortfolioCtrl::executar(std::function<int(Repositorio &)> opera
     Desfecho d = co_await futuro;
     if (guarda && d.estado)
         aplicar(pedido, std::move(*d.estado));
+    if (d.erro)
+        throw ErroDados(*d.erro);
+    co_return d.devolvido;
+}
+
+QCoro::Task<int> PortfolioCtrl::executarAntesDoEstado(Operacao operacao)
+{
+    Repositorio *repo = &repositorio();
+    const quint64 pedido = ++m_pedidos;
+    // The answer is told from inside the worker's run, before the state is computed; the state follows on the
+    // same run, so no later operation can come between the two.
+    auto resposta = std::make_shared<QPromise<Desfecho>>();
+    QFuture<Desfecho> respondido = resposta->future();
+    resposta->start();
+    QFuture<std::optional<EstadoPortfolio>> estado = QtConcurrent::run(&filaDoPortfolio(), [repo, operacao = std::move(operacao), resposta]() -> std::optional<EstadoPortfolio> {
+        const Desfecho d = correrOperacao(*repo, operacao);
+        resposta->addResult(d);
+        resposta->finish();
+        if (d.erro)
+            return std::nullopt;
+        return instantanea(*repo);
+    });
+    estado.then(this, [this, pedido](std::optional<EstadoPortfolio> novo) {
+        if (!novo)
+            return;
+        aplicar(pedido, std::move(*novo));
+        pedirPrecos();
+    });
+    const Desfecho d = co_await respondido;
     if (d.erro)
         throw ErroDados(*d.erro);
     co_return d.devolvido;
@@ -237,13 +274,10 @@ QCoro::Task<> PortfolioCtrl::recalcular()
 
 QCoro::Task<int> PortfolioCtrl::adicionar(QList<Transacao> novas)
 {
-    QPointer guarda(this);
+    // Whoever added (the form, an import) is done once the file has it: computing the state over a long history
+    // takes as long again, and the new state and a price refresh follow on their own.
     Operacao operacao = [novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); };
-    const int acrescentadas = co_await executar(std::move(operacao));
-    // Not awaited: whoever added (the form, an import) is done once the store has it; prices follow on their own.
-    if (guarda)
-        pedirPrecos();
-    co_return acrescentadas;
+    co_return co_await executarAntesDoEstado(std::move(operacao));
 }
 
 QCoro::Task<> PortfolioCtrl::substituir(Transacao t)

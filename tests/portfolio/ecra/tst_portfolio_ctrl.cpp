@@ -186,8 +186,10 @@ private Q_SLOTS:
             QCOMPARE(p.ctrl->estado().transacoes, QList { antiga });
             QCOMPARE(p.repo.transacoes, QList { antiga });
         }
+        // The new state follows the answer on its own, with prices for the asset it brings.
         QCOMPARE(Teste::esperar(p.ctrl->adicionar({ nova })), 1);
-        QCOMPARE(p.ctrl->estado().transacoes.size(), 2);
+        QTRY_COMPARE(p.ctrl->estado().transacoes.size(), 2);
+        QTRY_VERIFY(p.ctrl->precos().contains(u"ETH"_s));
     }
 
     // Loading and computing run beside the GUI thread; a controller closed meanwhile is left alone.
