@@ -1,44 +1,75 @@
+// The portfolio screen over a long history, each opening in a child process of its own (portfolio_medido) over a
+// store written beforehand, so that every opening reads the store afresh and its peak memory is its own.
+#include "ecra_portfolio.h"
+#include "mediana.h"
+#include "processo_medido.h"
+
+#include "portfolio/armazem/documento.h"
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-// Each iteration opens the portfolio in a child process of its own (portfolio_medido): the store is read once per
-// process. The time is the opening; the counters are the rows the transactions tab made once scrolled to its end
-// and the time from saving one more transaction to the frame that shows it, with the worker's part of each.
+// The time is the opening to the wallet's first frame. The counters: the rows the transactions tab made once
+// scrolled to its end; from saving one more transaction through the form, the time until the form is done with it
+// and until the frame that shows it; the worker's part of each (the store read with FIFO over it, the new state
+// computed); and the peak memory of a process that only opens the screen on the wallet, against the file's size.
 void abrirPortfolio(benchmark::State &estado)
 {
-    double linhas = 0;
-    double adicionar = 0;
-    double lido = 0;
-    double guardado = 0;
-    for (auto _ : estado) {
-        QProcess filho;
-        filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        filho.start(QCoreApplication::applicationDirPath() + u"/portfolio_medido"_s, { QString::number(estado.range(0)) });
-        if (!filho.waitForFinished(300'000) || filho.exitCode() != 0) {
-            estado.SkipWithError("the portfolio did not open");
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(u"portfolio.json"_s);
+    {
+        DocumentoPortfolio documento;
+        documento.transacoes = historiaDoEcra(estado.range(0));
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly) || f.write(escreverPortfolio(documento)) < 0) {
+            estado.SkipWithError("não foi possível escrever portfolio.json");
             return;
         }
-        const QJsonObject r = QJsonDocument::fromJson(filho.readAllStandardOutput()).object();
-        estado.SetIterationTime(r.value(u"abrir"_s).toDouble());
-        linhas += r.value(u"linhas"_s).toDouble();
-        adicionar += r.value(u"adicionar"_s).toDouble() * 1000;
-        lido += r.value(u"lido"_s).toDouble() * 1000;
-        guardado += r.value(u"guardado"_s).toDouble() * 1000;
     }
-    estado.counters["linhas_criadas"] = benchmark::Counter(linhas, benchmark::Counter::kAvgIterations);
-    estado.counters["adicionar_ms"] = benchmark::Counter(adicionar, benchmark::Counter::kAvgIterations);
-    // The worker's part of each: the store read with FIFO over it, and the store saved with FIFO over it.
-    estado.counters["lido_ms"] = benchmark::Counter(lido, benchmark::Counter::kAvgIterations);
-    estado.counters["guardado_ms"] = benchmark::Counter(guardado, benchmark::Counter::kAvgIterations);
+    // What building the file took goes back to the system, so the children's peaks are their own.
+    malloc_trim(0);
+    const double ficheiroMiB = static_cast<double>(QFileInfo(caminho).size()) / (1 << 20);
+    const std::string programa = (QCoreApplication::applicationDirPath() + u"/portfolio_medido"_s).toStdString();
+    const std::string resposta = pasta.filePath(u"medida.json"_s).toStdString();
+    std::vector<double> linhas, adicionar, mostrado, lido, calculado, picos;
+    for (auto _ : estado) {
+        const auto medida = medirProcesso(programa, { pasta.path().toStdString() }, resposta);
+        const auto carteira = medirProcesso(programa, { pasta.path().toStdString(), "carteira" });
+        QFile f(QString::fromStdString(resposta));
+        if (!medida || !carteira || !f.open(QIODevice::ReadOnly)) {
+            estado.SkipWithError("o portefólio não abriu");
+            return;
+        }
+        const QJsonObject r = QJsonDocument::fromJson(f.readAll()).object();
+        estado.SetIterationTime(r.value(u"abrir"_s).toDouble());
+        linhas.push_back(r.value(u"linhas"_s).toDouble());
+        adicionar.push_back(r.value(u"adicionar"_s).toDouble() * 1000);
+        mostrado.push_back(r.value(u"mostrado"_s).toDouble() * 1000);
+        lido.push_back(r.value(u"lido"_s).toDouble() * 1000);
+        calculado.push_back(r.value(u"calculado"_s).toDouble() * 1000);
+        picos.push_back(carteira->picoMiB);
+    }
+    estado.counters["linhas_criadas"] = mediana(linhas);
+    estado.counters["adicionar_ms"] = mediana(adicionar);
+    estado.counters["adicionar_mostrado_ms"] = mediana(mostrado);
+    estado.counters["lido_ms"] = mediana(lido);
+    estado.counters["calculado_ms"] = mediana(calculado);
+    estado.counters["ficheiro_MiB"] = ficheiroMiB;
+    estado.counters["pico_MiB"] = mediana(picos);
+    estado.counters["pico_sobre_ficheiro"] = mediana(picos) / ficheiroMiB;
 }
 } // namespace
 
-BENCHMARK(abrirPortfolio)->Arg(20'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(abrirPortfolio)->Arg(20'000)->Arg(100'000)->Arg(1'000'000)->ArgName("n")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -17,12 +17,12 @@ struct MedidaProcesso {
 };
 
 /**
- * Runs `programa` with `argumentos`, with an empty standard input and its output thrown away, and measures it from the
- * start to its end; nothing when it could not start or did not exit with 0. The peak is the child's own only while this
- * process holds little memory: Linux counts the memory of the process a child was forked from up to its exec (a
+ * Runs `programa` with `argumentos`, with an empty standard input and its output written to `saida` (thrown away
+ * unless named), and measures it from the start to its end; nothing when it could not start or did not exit with 0.
+ * The peak is the child's own only while this process holds little memory: Linux counts the memory of the process a child was forked from up to its exec (a
  * vfork-based spawn would count this process's peak, whatever it holds now).
  */
-inline std::optional<MedidaProcesso> medirProcesso(const std::string &programa, const std::vector<std::string> &argumentos)
+inline std::optional<MedidaProcesso> medirProcesso(const std::string &programa, const std::vector<std::string> &argumentos, const std::string &saida = "/dev/null")
 {
     std::vector<char *> argv { const_cast<char *>(programa.c_str()) };
     for (const std::string &a : argumentos)
@@ -33,9 +33,8 @@ inline std::optional<MedidaProcesso> medirProcesso(const std::string &programa, 
     if (filho < 0)
         return std::nullopt;
     if (filho == 0) {
-        // Nothing to read, and its output thrown away.
         dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
-        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        dup2(open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
         execv(programa.c_str(), argv.data());
         _exit(127);
     }

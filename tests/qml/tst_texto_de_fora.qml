@@ -150,7 +150,7 @@ CasoEcra {
         }));
         const p = createTemporaryObject(portfolio, caso);
         const ecra = p.currentItem;
-        tryVerify(() => findChild(ecra, "separadores") !== null);
+        tryVerify(() => findChild(ecra, "separadores") !== null && findChild(ecra, "separadores").visible);
         tryVerify(() => todos(ecra, "ativo").length === 1);
         const paginas = findChild(ecra, "paginas");
         const vistas = [paginas.itemAt(0)];

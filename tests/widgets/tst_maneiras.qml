@@ -266,7 +266,7 @@ CasoQuelvara {
         const ecra = dados.modulo === "academy" ? abrirAula(m) : abrirModulo(m, dados.modulo);
         const profundidade = m.pilha.depth;
         let separadores = null;
-        tryVerify(() => (separadores = findChild(ecra, "separadores")) !== null);
+        tryVerify(() => (separadores = findChild(ecra, "separadores")) !== null && separadores.visible);
         separadores.itemAt(1).forceActiveFocus(Qt.TabFocusReason);
         keyClick(Qt.Key_Left, Qt.AltModifier);
         tryCompare(m.pilha, "busy", false);

@@ -5,18 +5,14 @@
 #include "util/cofre.h"
 #include "util/plataforma.h"
 
-#include <QCoroFuture>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string_view>
-#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -96,29 +92,6 @@ void Repositorio::carregar()
     m_carregado = true;
 }
 
-QCoro::Task<> Repositorio::carregarEmSegundoPlano()
-{
-    if (m_carregado)
-        co_return;
-    // Exceptions come back as values: QtConcurrent would wrap ours in one of its own. The document comes back
-    // behind a pointer, so that moving it out leaves no copy in the future that would share the list with ours.
-    using Lido = std::variant<std::shared_ptr<DocumentoPortfolio>, std::exception_ptr>;
-    QFuture<Lido> futuro = QtConcurrent::run([this]() -> Lido {
-        try {
-            return std::make_shared<DocumentoPortfolio>(lerDoDisco());
-        } catch (...) {
-            return std::current_exception();
-        }
-    });
-    const Lido lido = co_await futuro;
-    if (m_carregado)
-        co_return;
-    if (const auto *erro = std::get_if<std::exception_ptr>(&lido))
-        std::rethrow_exception(*erro);
-    static_cast<DocumentoPortfolio &>(*this) = std::move(*std::get<std::shared_ptr<DocumentoPortfolio>>(lido));
-    m_carregado = true;
-}
-
 void Repositorio::exigirCarregado() const
 {
     // Saving before the file was read would replace the user's portfolio (or a damaged file that could still
@@ -130,37 +103,10 @@ void Repositorio::exigirCarregado() const
 void Repositorio::guardar()
 {
     exigirCarregado();
-    gravar(*this, ++m_pedidos);
-}
-
-QCoro::Task<> Repositorio::guardarEmSegundoPlano()
-{
-    exigirCarregado();
-    // The copy shares the list's elements until one side changes them: taking it costs nothing.
-    // The future is made in a statement of its own: g++ 12 destroys a lambda's captures twice when the lambda is
-    // a temporary inside a co_await expression.
-    QFuture<std::exception_ptr> futuro = QtConcurrent::run([this, documento = DocumentoPortfolio(*this), vez = ++m_pedidos]() -> std::exception_ptr {
-        try {
-            gravar(documento, vez);
-            return nullptr;
-        } catch (...) {
-            return std::current_exception();
-        }
-    });
-    const std::exception_ptr erro = co_await futuro;
-    if (erro)
-        std::rethrow_exception(erro);
-}
-
-void Repositorio::gravar(const DocumentoPortfolio &documento, quint64 vez)
-{
     // Encoded outside the lock: only the file itself is one writer's at a time.
-    const QByteArray bytes = escreverPortfolio(documento);
+    const QByteArray bytes = escreverPortfolio(*this);
     const std::lock_guard trinco(m_ficheiro);
-    if (vez < m_gravado)
-        return;
     escreverAtomicamente(caminho(), bytes);
-    m_gravado = vez;
 }
 
 QString Repositorio::novoId()

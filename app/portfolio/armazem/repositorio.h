@@ -17,8 +17,9 @@ class CofreSeguro;
 /**
  * The portfolio store: the transaction list and the portfolio settings in portfolio.json inside the
  * application-support folder, and the exchange's API credentials in the secure store (never in the file).
- * One instance per process (instancia()); tests build their own on a temporary folder. The file is read and
- * written by one thread at a time, whichever calls; the document itself belongs to the thread that owns the store.
+ * One instance per process (instancia()); tests build their own on a temporary folder. Its reads and writes block:
+ * the portfolio screen's controller runs them on its worker thread, one after another. The file is read and written
+ * by one thread at a time, whichever calls.
  */
 class Repositorio : public DocumentoPortfolio
 {
@@ -45,17 +46,6 @@ public:
      */
     void guardar();
 
-    /**
-     * carregar() with the file read on a worker thread, so that a large one never holds up the window: the store
-     * changes on the caller's thread, once the whole file was read. A load that ends after another is dropped.
-     */
-    [[nodiscard]] QCoro::Task<> carregarEmSegundoPlano();
-    /**
-     * guardar() of the document as it stands at the call, encoded and written on a worker thread. Of saves that
-     * run at the same time, an older document never replaces a newer one on disk.
-     */
-    [[nodiscard]] QCoro::Task<> guardarEmSegundoPlano();
-
     /** Microseconds since the epoch and a secure random 32-bit number, both in base 36. */
     [[nodiscard]] static QString novoId();
 
@@ -76,8 +66,6 @@ public:
 private:
     /** The file's document, or the defaults when there is no file. */
     [[nodiscard]] DocumentoPortfolio lerDoDisco() const;
-    /** Writes `documento`, the `vez`-th save asked for, unless a later one is already on disk. */
-    void gravar(const DocumentoPortfolio &documento, quint64 vez);
     void exigirCarregado() const;
     /** The duplicate keys of the stored transactions that equal the key of one of `novas`. */
     [[nodiscard]] QSet<QString> chavesGuardadasEntre(const QList<Transacao> &novas) const;
@@ -88,7 +76,4 @@ private:
     std::atomic<bool> m_carregado = false;
     /** Held while the file is read or replaced. */
     mutable std::mutex m_ficheiro;
-    std::atomic<quint64> m_pedidos = 0;
-    /** The save whose document is on disk; guarded by m_ficheiro. */
-    quint64 m_gravado = 0;
 };

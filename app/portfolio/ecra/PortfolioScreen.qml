@@ -35,7 +35,7 @@ Ecra {
     BusyIndicator {
         objectName: "aCarregar"
         anchors.centerIn: parent
-        visible: !controlador.pronto && controlador.erroCarga.length === 0
+        visible: (!controlador.pronto || separadoresFeitos.status === Loader.Loading) && controlador.erroCarga.length === 0
         running: visible
     }
 
@@ -72,10 +72,16 @@ Ecra {
         }
     }
 
-    // The tabs are made once the store is read, with its figures already in, so their lists open at the top.
+    // The tabs are made once the store is read, with its figures already in, so their lists open at the top. They are
+    // made a piece at a time between frames (made at once, the four of them held the window still for a tenth of a
+    // second) and shown, in place of the spinner, once they are all in.
     Loader {
+        id: separadoresFeitos
+
         anchors.fill: parent
         active: controlador.pronto
+        asynchronous: true
+        visible: status === Loader.Ready
 
         sourceComponent: Item {
             TabBar {

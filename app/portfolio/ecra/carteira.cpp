@@ -9,10 +9,18 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-Cartao cartaoAtivo(const LotesAtivo &a, const ResultadoFifo &resultado, std::optional<double> preco, Instante agora)
+/** One asset's quantity and cost, each a sum over its lots: taken once, as a long history holds many lots. */
+struct TotaisAtivo {
+    const LotesAtivo *lotes;
+    double quantidade;
+    double custo;
+};
+
+Cartao cartaoAtivo(const TotaisAtivo &totais, std::optional<double> preco, Instante agora)
 {
-    const double q = resultado.quantidade(a.ativo);
-    const double c = resultado.custo(a.ativo);
+    const LotesAtivo &a = *totais.lotes;
+    const double q = totais.quantidade;
+    const double c = totais.custo;
     // Every quantity on the card with the decimals of its whole ("0,0000" beside "10,0000"), more only for a part
     // that would otherwise read as nothing.
     const int decimais = casas(q);
@@ -46,18 +54,18 @@ Cartao cartaoAtivo(const LotesAtivo &a, const ResultadoFifo &resultado, std::opt
     return cartao;
 }
 
-Cartao cartaoResumo(const ResultadoFifo &resultado, const QHash<QString, double> &precos, const std::optional<QDateTime> &precosEm,
+Cartao cartaoResumo(const QList<TotaisAtivo> &ativos, const QHash<QString, double> &precos, const std::optional<QDateTime> &precosEm,
                     const std::optional<QString> &erroPrecos)
 {
     double custo = 0;
     std::optional<double> valor = 0.0;
-    for (const LotesAtivo &a : resultado.lotes) {
-        custo += resultado.custo(a.ativo);
-        const auto p = precos.constFind(a.ativo);
+    for (const TotaisAtivo &a : ativos) {
+        custo += a.custo;
+        const auto p = precos.constFind(a.lotes->ativo);
         if (p == precos.cend())
             valor.reset();
         else if (valor)
-            *valor += *p * resultado.quantidade(a.ativo);
+            *valor += *p * a.quantidade;
     }
     Cartao resumo { u"Resumo"_s, {}, {} };
     if (valor)
@@ -98,16 +106,16 @@ Carteira montarCarteira(const ResultadoFifo &resultado, const QHash<QString, dou
         return c;
     if (!resultado.avisos.isEmpty())
         c.faltaHistorico = cartaoFaltaHistorico(resultado.avisos);
-    c.resumo = cartaoResumo(resultado, precos, precosEm, erroPrecos);
-
-    auto valorDe = [&](const LotesAtivo &a) { return precos.value(a.ativo, 0) * resultado.quantidade(a.ativo); };
-    QList<const LotesAtivo *> ordem;
+    QList<TotaisAtivo> ativos;
     for (const LotesAtivo &a : resultado.lotes)
-        ordem.append(&a);
-    std::ranges::stable_sort(ordem, std::greater {}, [&](const LotesAtivo *a) { return valorDe(*a); });
-    for (const LotesAtivo *a : ordem) {
-        const auto p = precos.constFind(a->ativo);
-        c.ativos.append(cartaoAtivo(*a, resultado, p == precos.cend() ? std::nullopt : std::optional(*p), agora));
+        ativos.append({ &a, resultado.quantidade(a.ativo), resultado.custo(a.ativo) });
+    c.resumo = cartaoResumo(ativos, precos, precosEm, erroPrecos);
+
+    auto ordem = ativos;
+    std::ranges::stable_sort(ordem, std::greater {}, [&](const TotaisAtivo &a) { return precos.value(a.lotes->ativo, 0) * a.quantidade; });
+    for (const TotaisAtivo &a : std::as_const(ordem)) {
+        const auto p = precos.constFind(a.lotes->ativo);
+        c.ativos.append(cartaoAtivo(a, p == precos.cend() ? std::nullopt : std::optional(*p), agora));
     }
     return c;
 }

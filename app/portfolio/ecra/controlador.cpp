@@ -8,12 +8,16 @@
 #include "util/plataforma.h"
 
 #include <QCoroFuture>
+#include <QPromise>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +46,44 @@ struct Desfecho {
     std::optional<EstadoPortfolio> estado;
 };
 
+QStringList origensDistintas(const QList<Transacao> &transacoes)
+{
+    QSet<QString> distintas;
+    for (const Transacao &t : transacoes)
+        distintas.insert(t.origem);
+    QStringList ordenadas(distintas.cbegin(), distintas.cend());
+    std::ranges::sort(ordenadas);
+    return ordenadas;
+}
+
+/** Positions in `transacoes`, newest first, those of one instant in the store's order. */
+QList<qsizetype> recentesPrimeiro(const QList<Transacao> &transacoes)
+{
+    // A store is mostly in date order, with perhaps a few records added since out of it: the ordered part is read
+    // backwards an instant at a time and only the rest is sorted, for sorting a long store takes longer than
+    // everything else its state needs.
+    const auto anterior = [](const Transacao &a, const Transacao &b) { return a.data < b.data; };
+    const qsizetype ordenadas = std::is_sorted_until(transacoes.cbegin(), transacoes.cend(), anterior) - transacoes.cbegin();
+    QList<qsizetype> prefixo;
+    prefixo.reserve(ordenadas);
+    for (qsizetype fim = ordenadas; fim > 0;) {
+        qsizetype inicio = fim - 1;
+        while (inicio > 0 && transacoes[inicio - 1].data == transacoes[fim - 1].data)
+            --inicio;
+        for (qsizetype i = inicio; i < fim; ++i)
+            prefixo.append(i);
+        fim = inicio;
+    }
+    QList<qsizetype> resto(transacoes.size() - ordenadas);
+    std::iota(resto.begin(), resto.end(), ordenadas);
+    const auto data = [&transacoes](qsizetype i) { return transacoes[i].data; };
+    std::ranges::stable_sort(resto, std::greater {}, data);
+    // Of one instant, the ordered part's come first: they are earlier in the store.
+    QList<qsizetype> ordem(transacoes.size());
+    std::ranges::merge(prefixo, resto, ordem.begin(), std::greater {}, data, data);
+    return ordem;
+}
+
 EstadoPortfolio instantanea(const Repositorio &repo)
 {
     EstadoPortfolio e;
@@ -50,13 +92,13 @@ EstadoPortfolio instantanea(const Repositorio &repo)
     e.paisPorOrigem = repo.paisPorOrigem;
     e.ultimaSyncBinance = repo.ultimaSyncBinance;
     e.resultado = calcularFifo(e.transacoes, e.trocaHerdaData);
-    e.recentes.resize(e.transacoes.size());
-    std::iota(e.recentes.begin(), e.recentes.end(), qsizetype { 0 });
-    std::ranges::stable_sort(e.recentes, std::greater {}, [&t = e.transacoes](qsizetype i) { return t[i].data; });
+    e.origens = origensDistintas(e.transacoes);
+    e.recentes = recentesPrimeiro(e.transacoes);
     return e;
 }
 
-Desfecho correrNaFila(Repositorio &repo, const std::function<int(Repositorio &)> &operacao)
+/** Runs `operacao` on the store; when it fails, the store is put back as the file holds it. */
+Desfecho correrOperacao(Repositorio &repo, const Operacao &operacao)
 {
     Desfecho d;
     const bool carregado = repo.carregado();
@@ -70,9 +112,15 @@ Desfecho correrNaFila(Repositorio &repo, const std::function<int(Repositorio &)>
             static_cast<DocumentoPortfolio &>(repo) = antes;
         const auto *dados = dynamic_cast<const ErroDados *>(&e);
         d.erro = dados ? dados->mensagem() : QString::fromUtf8(e.what());
-        return d;
     }
-    d.estado = instantanea(repo);
+    return d;
+}
+
+Desfecho correrNaFila(Repositorio &repo, const Operacao &operacao)
+{
+    Desfecho d = correrOperacao(repo, operacao);
+    if (!d.erro)
+        d.estado = instantanea(repo);
     return d;
 }
 
@@ -119,14 +167,46 @@ QCoro::Task<int> PortfolioCtrl::executar(std::function<int(Repositorio &)> opera
     co_return d.devolvido;
 }
 
+QCoro::Task<int> PortfolioCtrl::executarAntesDoEstado(Operacao operacao)
+{
+    Repositorio *repo = &repositorio();
+    const quint64 pedido = ++m_pedidos;
+    // The answer is told from inside the worker's run, before the state is computed; the state follows on the
+    // same run, so no later operation can come between the two.
+    auto resposta = std::make_shared<QPromise<Desfecho>>();
+    QFuture<Desfecho> respondido = resposta->future();
+    resposta->start();
+    QFuture<std::optional<EstadoPortfolio>> estado = QtConcurrent::run(&filaDoPortfolio(), [repo, operacao = std::move(operacao), resposta]() -> std::optional<EstadoPortfolio> {
+        const Desfecho d = correrOperacao(*repo, operacao);
+        resposta->addResult(d);
+        resposta->finish();
+        if (d.erro)
+            return std::nullopt;
+        return instantanea(*repo);
+    });
+    estado.then(this, [this, pedido](std::optional<EstadoPortfolio> novo) {
+        if (!novo)
+            return;
+        aplicar(pedido, std::move(*novo));
+        pedirPrecos();
+    });
+    const Desfecho d = co_await respondido;
+    if (d.erro)
+        throw ErroDados(*d.erro);
+    co_return d.devolvido;
+}
+
 void PortfolioCtrl::aplicar(quint64 pedido, EstadoPortfolio estado)
 {
     // Operations end in the order they were queued; a late answer of an earlier one would put an older state back.
     if (pedido < m_aplicado)
         return;
     m_aplicado = pedido;
-    m_estado = std::move(estado);
+    // The state shown until now may hold the last reference to a long history, and the tabs drop theirs as they
+    // redraw: freeing it here would hold the window still for as long as it takes.
+    auto anterior = std::make_shared<EstadoPortfolio>(std::exchange(m_estado, std::move(estado)));
     Q_EMIT alterado();
+    QThreadPool::globalInstance()->start([anterior = std::move(anterior)]() mutable { anterior.reset(); });
 }
 
 QCoro::Task<> PortfolioCtrl::iniciar()
@@ -194,13 +274,10 @@ QCoro::Task<> PortfolioCtrl::recalcular()
 
 QCoro::Task<int> PortfolioCtrl::adicionar(QList<Transacao> novas)
 {
-    QPointer guarda(this);
+    // Whoever added (the form, an import) is done once the file has it: computing the state over a long history
+    // takes as long again, and the new state and a price refresh follow on their own.
     Operacao operacao = [novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); };
-    const int acrescentadas = co_await executar(std::move(operacao));
-    // Not awaited: whoever added (the form, an import) is done once the store has it; prices follow on their own.
-    if (guarda)
-        pedirPrecos();
-    co_return acrescentadas;
+    co_return co_await executarAntesDoEstado(std::move(operacao));
 }
 
 QCoro::Task<> PortfolioCtrl::substituir(Transacao t)

@@ -25,6 +25,8 @@ struct EstadoPortfolio {
     QList<Transacao> transacoes;
     /** Positions in `transacoes`, newest first. */
     QList<qsizetype> recentes;
+    /** The distinct origins of `transacoes`, sorted. */
+    QStringList origens;
     bool trocaHerdaData = false;
     QMap<QString, QString> paisPorOrigem;
     std::optional<Instante> ultimaSyncBinance;
@@ -78,7 +80,10 @@ public:
     // Changes to the store. Each throws ErroDados with the store's message when it cannot be saved; the store then
     // holds what it held before, in memory as on disk, so trying again really tries again.
 
-    /** Appends those that are not duplicates and returns how many once saved; a price refresh then follows. */
+    /**
+     * Appends those that are not duplicates and returns how many once saved; the new state (`alterado`) and a price
+     * refresh then follow.
+     */
     [[nodiscard]] QCoro::Task<int> adicionar(QList<Transacao> novas);
     [[nodiscard]] QCoro::Task<> substituir(Transacao t);
     [[nodiscard]] QCoro::Task<> apagar(QString id);
@@ -101,6 +106,8 @@ Q_SIGNALS:
 private:
     /** Runs `operacao` on the store in the worker thread and applies the store's new state; returns what it returns. */
     [[nodiscard]] QCoro::Task<int> executar(std::function<int(Repositorio &)> operacao);
+    /** The same, returning once the operation has ended, before the store's new state is computed and applied. */
+    [[nodiscard]] QCoro::Task<int> executarAntesDoEstado(std::function<int(Repositorio &)> operacao);
     [[nodiscard]] Repositorio &repositorio();
     void aplicar(quint64 pedido, EstadoPortfolio estado);
 

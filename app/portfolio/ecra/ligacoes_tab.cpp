@@ -7,7 +7,6 @@
 #include "util/num.h"
 
 #include <QDate>
-#include <QSet>
 
 #include <algorithm>
 
@@ -38,13 +37,8 @@ QString mensagemDeFalha(const std::exception &e)
 
 QList<LinhaOrigem> origensComPais(const EstadoPortfolio &estado)
 {
-    QSet<QString> distintas;
-    for (const Transacao &t : estado.transacoes)
-        distintas.insert(t.origem);
-    QStringList ordenadas(distintas.cbegin(), distintas.cend());
-    std::ranges::sort(ordenadas);
     QList<LinhaOrigem> linhas;
-    for (const QString &origem : std::as_const(ordenadas))
+    for (const QString &origem : std::as_const(estado.origens))
         linhas.append({ origem, estado.paisPorOrigem.value(origem) });
     return linhas;
 }

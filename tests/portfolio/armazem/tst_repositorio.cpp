@@ -1,4 +1,3 @@
-#include "esperar.h"
 #include "portfolio/csv/csv_import.h"
 #include "portfolio/armazem/repositorio.h"
 
@@ -7,16 +6,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <atomic>
 #include <chrono>
 #include <limits>
-#include <thread>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -87,8 +79,6 @@ private Q_SLOTS:
     void falhaAoGuardarDeixaOFicheiro();
     void exportacaoReimportadaSoTemRepetidas();
     void novoId();
-    void carregarNoutraLinha();
-    void guardarNoutraLinhaMantemOMaisRecente();
 
 private:
     std::unique_ptr<QTemporaryDir> m_pasta;
@@ -225,7 +215,6 @@ void TesteRepositorio::ficheiroDanificado()
     Repositorio repo(m_pasta->path(), nullptr);
     repo.transacoes = { transacao(u"antes"_s, 1) };
     QVERIFY_THROWS_EXCEPTION(ErroDados, repo.carregar());
-    QVERIFY_THROWS_EXCEPTION(ErroDados, Teste::esperar(repo.carregarEmSegundoPlano()));
     QVERIFY(!repo.carregado());
     QCOMPARE(ids(repo.transacoes), QStringList { u"antes"_s });
     QVERIFY(!repo.trocaHerdaData);
@@ -410,61 +399,6 @@ void TesteRepositorio::novoId()
     QVERIFY(ok);
     QVERIFY(micros >= antes && micros <= Instante::agora().microssegundos());
     QVERIFY(id.size() >= 11 && id.size() <= 17);
-}
-
-void TesteRepositorio::carregarNoutraLinha()
-{
-#ifdef Q_OS_UNIX
-    // The file is a pipe whose bytes come only once this thread's event loop has run during the load: read on this
-    // thread, the load would hold the loop still, and the bytes would come only from the writer's backstop.
-    QVERIFY(::mkfifo(QFile::encodeName(ficheiro()).constData(), 0600) == 0);
-    std::atomic<bool> cicloCorreu = false;
-    bool escritoComOCicloACorrer = false;
-    std::thread escritor([&] {
-        for (int i = 0; i < 1000 && !cicloCorreu; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        escritoComOCicloACorrer = cicloCorreu;
-        QFile f(ficheiro());
-        if (f.open(QIODevice::WriteOnly))
-            f.write(R"({"transacoes":[{"id":"a","data":"2024-01-15T10:30:00.000Z","tipo":"venda","ativo":"BTC","quantidade":1,"valorEur":1}],"trocaHerdaData":true})");
-    });
-    Repositorio repo(m_pasta->path(), nullptr);
-    QTimer::singleShot(0, [&cicloCorreu] { cicloCorreu = true; });
-    Teste::esperar(repo.carregarEmSegundoPlano());
-    escritor.join();
-    QVERIFY(escritoComOCicloACorrer);
-    QVERIFY(repo.carregado());
-    QCOMPARE(ids(repo.transacoes), QStringList { u"a"_s });
-    QVERIFY(repo.trocaHerdaData);
-
-    // Loaded once: a later load reads nothing (the pipe has no writer now and would block).
-    Teste::esperar(repo.carregarEmSegundoPlano());
-    QCOMPARE(ids(repo.transacoes), QStringList { u"a"_s });
-#else
-    QSKIP("needs a named pipe");
-#endif
-}
-
-void TesteRepositorio::guardarNoutraLinhaMantemOMaisRecente()
-{
-    Repositorio repo(m_pasta->path(), nullptr);
-    repo.carregar();
-    // The first document takes far longer to encode, so it reaches the file last unless the store orders the saves.
-    for (int i = 0; i < 20'000; ++i)
-        repo.transacoes.append(transacao(QString::number(i), 1 + i % 28));
-    QCoro::Task<> primeira = repo.guardarEmSegundoPlano();
-    repo.transacoes = { transacao(u"ultima"_s, 3) };
-    QCoro::Task<> segunda = repo.guardarEmSegundoPlano();
-    Teste::esperar(std::move(segunda));
-    Teste::esperar(std::move(primeira));
-    QCOMPARE(ids(repo.transacoes), QStringList { u"ultima"_s });
-    Repositorio relido(m_pasta->path(), nullptr);
-    relido.carregar();
-    QCOMPARE(ids(relido.transacoes), QStringList { u"ultima"_s });
-    QVERIFY(!QFile::exists(ficheiro() + u".tmp"_s));
-
-    Repositorio porLer(m_pasta->path(), nullptr);
-    QVERIFY_THROWS_EXCEPTION(ErroDados, Teste::esperar(porLer.guardarEmSegundoPlano()));
 }
 
 QTEST_GUILESS_MAIN(TesteRepositorio)

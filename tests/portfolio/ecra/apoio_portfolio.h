@@ -28,6 +28,13 @@ namespace Teste {
     return t;
 }
 
+/// Waits until the controller shows every change asked of it so far: an addition answers before its state arrives,
+/// and the queue's next operation comes after that state.
+inline void esperarEstado(PortfolioCtrl &ctrl)
+{
+    esperar(ctrl.recalcular());
+}
+
 /**
  * A portfolio controller over a store of its own in a temporary folder and a fake exchange that quotes BTC at
  * 50 000 € and ETH at 2 000 € (any other asset has no price).

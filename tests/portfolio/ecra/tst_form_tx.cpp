@@ -49,6 +49,7 @@ class TstFormTx : public QObject
         QSignalSpy ocupado(m_form.get(), &EstadoFormTx::ocupadoAlterado);
         m_form->guardar();
         while (m_form->ocupado() && ocupado.wait(10000)) { }
+        Teste::esperarEstado(*m_p->ctrl);
         return concluido.size() == 1;
     }
 
@@ -141,6 +142,7 @@ private Q_SLOTS:
         troca.idExterno = u"binance-778"_s;
         troca.origem = u"Binance"_s;
         QCOMPARE(Teste::esperar(m_p->ctrl->adicionar({ troca })), 1);
+        Teste::esperarEstado(*m_p->ctrl);
         abrir(troca.id);
         QVERIFY(m_form->editando());
         QCOMPARE(m_form->titulo(), u"Editar transação"_s);
@@ -248,6 +250,7 @@ private Q_SLOTS:
         QFETCH(Transacao, guardada);
         QFETCH(QString, texto);
         QCOMPARE(Teste::esperar(m_p->ctrl->adicionar({ guardada })), 1);
+        Teste::esperarEstado(*m_p->ctrl);
         abrir(guardada.id);
         preencher(*m_form, { 1, u"SOL"_s, u"3"_s, {}, {}, u"450"_s });
         QCOMPARE(m_form->textoApagar(), texto);

@@ -67,6 +67,7 @@ private Q_SLOTS:
         Teste::esperar(p.ctrl->apagar(semPais.id));
         QCOMPARE(irs.anoMostrado(), u"2025"_s);
         QCOMPARE(Teste::esperar(p.ctrl->adicionar({ semPais })), 1);
+        Teste::esperarEstado(*p.ctrl);
         QCOMPARE(irs.anoMostrado(), u"2023"_s);
     }
 

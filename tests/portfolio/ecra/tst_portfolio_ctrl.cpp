@@ -5,6 +5,15 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using Teste::tx;
@@ -51,6 +60,34 @@ private Q_SLOTS:
         QVERIFY(!p.ctrl->erroPrecos());
         QVERIFY(!p.ctrl->aAtualizarPrecos());
         QVERIFY(alterado.size() >= 2);
+    }
+
+    // Newest first, those of one instant in the store's order, whether or not the store is in date order.
+    void recentesEOrigens_data()
+    {
+        QTest::addColumn<QList<int>>("dias");
+        QTest::addColumn<QList<qsizetype>>("recentes");
+        QTest::newRow("vazia") << QList<int> {} << QList<qsizetype> {};
+        QTest::newRow("por ordem") << QList { 1, 2, 3 } << QList<qsizetype> { 2, 1, 0 };
+        QTest::newRow("por ordem, com empates") << QList { 1, 1, 2, 3, 3, 3 } << QList<qsizetype> { 3, 4, 5, 2, 0, 1 };
+        QTest::newRow("fora de ordem") << QList { 2, 1, 3, 1 } << QList<qsizetype> { 2, 0, 1, 3 };
+        QTest::newRow("uma data posta atrás") << QList { 1, 2, 3, 2 } << QList<qsizetype> { 2, 1, 3, 0 };
+        QTest::newRow("empates dos dois lados") << QList { 1, 2, 2, 1, 2 } << QList<qsizetype> { 1, 2, 4, 0, 3 };
+    }
+
+    void recentesEOrigens()
+    {
+        QFETCH(QList<int>, dias);
+        const QStringList origens { u"Kraken"_s, u"Binance"_s, u"Manual"_s };
+        QList<Transacao> lista;
+        for (const int dia : std::as_const(dias))
+            lista.append(deOrigem(qPrintable(u"2025-01-%1T10:00:00Z"_s.arg(dia, 2, 10, QChar(u'0'))), origens[lista.size() % origens.size()]));
+        Teste::PortfolioDeTeste p;
+        p.iniciar(lista);
+        QTEST(p.ctrl->estado().recentes, "recentes");
+        QStringList distintas = origens.mid(0, std::min<qsizetype>(dias.size(), origens.size()));
+        distintas.sort();
+        QCOMPARE(p.ctrl->estado().origens, distintas);
     }
 
     void falhaDosPrecosMantemOsAnteriores()
@@ -149,8 +186,10 @@ private Q_SLOTS:
             QCOMPARE(p.ctrl->estado().transacoes, QList { antiga });
             QCOMPARE(p.repo.transacoes, QList { antiga });
         }
+        // The new state follows the answer on its own, with prices for the asset it brings.
         QCOMPARE(Teste::esperar(p.ctrl->adicionar({ nova })), 1);
-        QCOMPARE(p.ctrl->estado().transacoes.size(), 2);
+        QTRY_COMPARE(p.ctrl->estado().transacoes.size(), 2);
+        QTRY_VERIFY(p.ctrl->precos().contains(u"ETH"_s));
     }
 
     // Loading and computing run beside the GUI thread; a controller closed meanwhile is left alone.
@@ -170,6 +209,59 @@ private Q_SLOTS:
         PortfolioCtrl segundo(p.repo, PrecosEur(ClienteHttp(&p.rede)));
         Teste::esperar(segundo.iniciar());
         QCOMPARE(segundo.estado().transacoes.size(), 2000);
+    }
+
+    void carregaNoutraLinha()
+    {
+#ifdef Q_OS_UNIX
+        // The file is a pipe whose bytes come only once this thread's event loop has run during the load: read on
+        // this thread, the load would hold the loop still, and the bytes would come only from the writer's backstop.
+        Teste::PortfolioDeTeste p;
+        QVERIFY(::mkfifo(QFile::encodeName(p.repo.caminho()).constData(), 0600) == 0);
+        std::atomic<bool> cicloCorreu = false;
+        bool escritoComOCicloACorrer = false;
+        std::thread escritor([&] {
+            for (int i = 0; i < 1000 && !cicloCorreu; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            escritoComOCicloACorrer = cicloCorreu;
+            QFile f(p.repo.caminho());
+            if (f.open(QIODevice::WriteOnly))
+                f.write(R"({"transacoes":[{"id":"a","data":"2024-01-15T10:30:00.000Z","tipo":"venda","ativo":"BTC","quantidade":1,"valorEur":1}],"trocaHerdaData":true})");
+        });
+        QTimer::singleShot(0, [&cicloCorreu] { cicloCorreu = true; });
+        Teste::esperar(p.ctrl->iniciar());
+        escritor.join();
+        QVERIFY(escritoComOCicloACorrer);
+        QVERIFY(p.ctrl->pronto());
+        QCOMPARE(p.ctrl->estado().transacoes.value(0).id, u"a"_s);
+        QVERIFY(p.ctrl->estado().trocaHerdaData);
+
+        // Loaded once: another controller over the same store reads nothing (the pipe has no writer now and would block).
+        PortfolioCtrl segundo(p.repo, PrecosEur(ClienteHttp(&p.rede)));
+        Teste::esperar(segundo.iniciar());
+        QCOMPARE(segundo.estado().transacoes.size(), 1);
+#else
+        QSKIP("needs a named pipe");
+#endif
+    }
+
+    // A change asked for after another reaches the file after it, however much longer the first one takes to save.
+    void guardaPelaOrdemPedida()
+    {
+        Teste::PortfolioDeTeste p;
+        p.iniciar();
+        QList<Transacao> muitas;
+        for (int i = 0; i < 20'000; ++i)
+            muitas.append(tx(TipoTx::compra, "2025-01-10T10:00:00Z", u"BTC"_s, 0.001 * (i + 1), i));
+        const QString ultima = muitas.last().id;
+        QCoro::Task<int> primeira = p.ctrl->adicionar(muitas);
+        QCoro::Task<> segunda = p.ctrl->apagar(ultima);
+        Teste::esperar(std::move(segunda));
+        QCOMPARE(Teste::esperar(std::move(primeira)), 20'000);
+        QCOMPARE(p.ctrl->estado().transacoes.size(), 19'999);
+        Repositorio relido(p.pasta.path(), nullptr);
+        relido.carregar();
+        QCOMPARE(relido.transacoes, p.ctrl->estado().transacoes);
     }
 
     void fmtEditar_data()

@@ -48,7 +48,8 @@ CasoEcra {
         CenarioPortfolio.guardarLoja(json);
         const p = createTemporaryObject(pilha, caso);
         const ecra = p.currentItem;
-        tryVerify(() => findChild(ecra, "separadores") !== null);
+        // The tabs are made a piece at a time and shown once every one is in.
+        tryVerify(() => findChild(ecra, "separadores") !== null && findChild(ecra, "separadores").visible);
         return [p, ecra];
     }
 

@@ -45,6 +45,7 @@ class TstTransacoesTab : public QObject
         tab.importar();
         if (!importado.wait(10000))
             return {};
+        Teste::esperarEstado(*tab.ctrl());
         return importado.first().first().toString();
     }
 
