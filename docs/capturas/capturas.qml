@@ -66,8 +66,9 @@ CasoEcra {
         guardar(janela, "inicio");
 
         const portfolio = abrir(janela, "portfolio");
-        tryVerify(() => findChild(portfolio, "separadores") !== null, 10000);
-        tryVerify(() => findChild(portfolio, "resumo").visible && lerCartao(findChild(portfolio, "resumo")).linhas.length >= 4, 10000);
+        tryVerify(() => findChild(portfolio, "separadores") !== null && findChild(portfolio, "separadores").visible, 10000);
+        tryVerify(() => findChild(portfolio, "resumo") !== null && findChild(portfolio, "resumo").visible
+                  && lerCartao(findChild(portfolio, "resumo")).linhas.length >= 4, 10000);
         guardar(janela, "carteira");
         const paginas = findChild(portfolio, "paginas");
         paginas.currentIndex = 2;

@@ -214,7 +214,10 @@ QtObject {
         CenarioPortfolio.guardarLoja(root.loja);
     }
     function portfolioPronto(e) {
-        return root.teste.findChild(e, "separadores") !== null && root.teste.findChild(e, "resumo").visible;
+        // The tabs are made between frames: the summary exists only once they are shown.
+        const separadores = root.teste.findChild(e, "separadores");
+        const resumo = root.teste.findChild(e, "resumo");
+        return separadores !== null && separadores.visible && resumo !== null && resumo.visible;
     }
     function preparaCalendario() {
         CenarioCalendario.servir();

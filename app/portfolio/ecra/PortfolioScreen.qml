@@ -11,6 +11,11 @@ import Quelvara.Widgets
 Ecra {
     id: root
 
+    component Separador: TabButton {
+        width: implicitWidth
+        Keys.onPressed: tecla => root.voltarComAltEsquerda(tecla)
+    }
+
     function editarTransacao(id: string) {
         root.StackView.view.push(formulario, {
             idEditado: id
@@ -92,16 +97,19 @@ Ecra {
                 currentIndex: paginas.currentIndex
                 Material.background: Tema.fundo
 
-                Repeater {
-                    model: ["Carteira", "Transações", "IRS", "Ligações"]
-
-                    TabButton {
-                        required property string modelData
-
-                        width: implicitWidth
-                        text: modelData
-                        Keys.onPressed: tecla => root.voltarComAltEsquerda(tecla)
-                    }
+                // Written out, not repeated from a model: a repeater made between frames adds its buttons after
+                // the bar is shown, and each one added in front moved the current tab along.
+                Separador {
+                    text: "Carteira"
+                }
+                Separador {
+                    text: "Transações"
+                }
+                Separador {
+                    text: "IRS"
+                }
+                Separador {
+                    text: "Ligações"
                 }
             }
 

@@ -50,6 +50,10 @@ CasoEcra {
         const ecra = p.currentItem;
         // The tabs are made a piece at a time and shown once every one is in.
         tryVerify(() => findChild(ecra, "separadores") !== null && findChild(ecra, "separadores").visible);
+        // Made a piece at a time, the tabs still open on the wallet.
+        compare(findChild(ecra, "separadores").currentIndex, 0);
+        compare(findChild(ecra, "paginas").currentIndex, 0);
+        compare(findChild(ecra, "paginas").contentItem.contentX, 0);
         return [p, ecra];
     }
 
