@@ -285,6 +285,8 @@ QString rotuloTipo(TipoTx tipo)
         return u"Troca"_s;
     case TipoTx::recompensa:
         return u"Recompensa"_s;
+    case TipoTx::transferencia:
+        return u"Transferência"_s;
     }
     return {};
 }

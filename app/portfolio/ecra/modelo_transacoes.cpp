@@ -14,6 +14,8 @@ QString tituloTransacao(const Transacao &t)
 QString subtituloTransacao(const Transacao &t)
 {
     QString texto = t.data.textoDataUtc() + u" · "_s + t.origem;
+    if (t.tipo == TipoTx::transferencia)
+        texto += u" → "_s + t.origemDestino.value_or(QString {});
     if (!t.pais.isEmpty())
         texto += u" ("_s + t.pais + u')';
     return texto;

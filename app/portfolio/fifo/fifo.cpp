@@ -170,6 +170,9 @@ public:
         case TipoTx::troca:
             trocar(t);
             break;
+        case TipoTx::transferencia:
+            transferir(t);
+            break;
         }
         if (!finitos(t, realizacoes)) {
             m_resultado.realizacoes.resize(realizacoes);
@@ -248,6 +251,25 @@ private:
                 .pais = t.pais,
             });
             m_lotes.push_back({ &recebida, { QString(), s * qRecebida, (t.valorEur + t.comissaoEur) * s, t.data, false } });
+        }
+    }
+
+    /**
+     * One queue for the asset: the units stay where they are in it, with their cost and date; only the oldest
+     * ones shrink by what the network fee took in kind.
+     */
+    void transferir(const Transacao &t)
+    {
+        Fila &f = fila(t.ativo);
+        const double chegam = t.quantidadeQueChega() / t.quantidade;
+        if (chegam == 1)
+            return;
+        double rest = t.quantidade;
+        for (std::size_t i = f.inicio; rest > (t.quantidade + 1) * 1e-12 && i < f.lotes.size(); ++i) {
+            Lote &lote = f.lotes[i];
+            const double take = std::min(rest, lote.quantidade);
+            lote.quantidade -= take * (1 - chegam);
+            rest -= take;
         }
     }
 
