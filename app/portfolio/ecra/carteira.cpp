@@ -13,6 +13,7 @@ Cartao cartaoAtivo(const LotesAtivo &a, const ResultadoFifo &resultado, std::opt
 {
     const double q = resultado.quantidade(a.ativo);
     const double c = resultado.custo(a.ativo);
+    const FusoPortugues fuso = resultado.opcoes.fuso;
     // Every quantity on the card with the decimals of its whole ("0,0000" beside "10,0000"), more only for a part
     // that would otherwise read as nothing.
     const int decimais = casas(q);
@@ -33,14 +34,14 @@ Cartao cartaoAtivo(const LotesAtivo &a, const ResultadoFifo &resultado, std::opt
             semHistorico = true;
             continue;
         }
-        if (l.isentoEm() <= agora)
+        if (l.isentoEm(fuso) <= agora)
             isento += l.quantidade;
-        else if (!proximo || l.isentoEm() < proximo->isentoEm())
+        else if (!proximo || l.isentoEm(fuso) < proximo->isentoEm(fuso))
             proximo = &l;
     }
     cartao.linhas.append({ u"Já isento de IRS (365+ dias)"_s, parte(isento) });
     if (proximo)
-        cartao.linhas.append({ u"Próximo a ficar isento"_s, parte(proximo->quantidade) + u" em "_s + proximo->isentoEm().textoDataUtc() });
+        cartao.linhas.append({ u"Próximo a ficar isento"_s, parte(proximo->quantidade) + u" em "_s + textoDataCivil(proximo->isentoEm(fuso), fuso) });
     if (semHistorico)
         cartao.avisos.append(u"Parte deste saldo não tem compra registada (custo 0)."_s);
     return cartao;

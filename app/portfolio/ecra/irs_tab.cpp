@@ -9,9 +9,16 @@ QList<Cartao> cartoesIrs(const ResumoAno &resumo)
 {
     Cartao tributavel { u"Menos de 365 dias · tributável"_s,
         { { u"Operações"_s, fmt(static_cast<double>(resumo.tributaveis.size()), 0) }, { u"Mais-valias"_s, eur(resumo.ganhos()) },
-            { u"Menos-valias"_s, eur(resumo.perdas()) }, { u"Saldo"_s, eur(resumo.saldo()) },
-            { u"IRS estimado (taxa de 28 %)"_s, eur(resumo.impostoTaxaAutonoma()) } },
-        { u"Em alternativa à taxa de 28 % podes optar pelo englobamento (taxas progressivas) — pode compensar com rendimentos baixos."_s } };
+            { u"Menos-valias"_s, eur(resumo.perdas()) }, { u"Saldo"_s, eur(resumo.saldo()) } },
+        {} };
+    if (const std::optional<double> imposto = resumo.impostoTaxaAutonoma()) {
+        tributavel.linhas.append({ u"IRS estimado (taxa de 28 %)"_s, eur(*imposto) });
+        tributavel.avisos.append(
+            u"Em alternativa à taxa de 28 % podes optar pelo englobamento (taxas progressivas) — pode compensar com rendimentos baixos."_s);
+    } else {
+        tributavel.titulo = u"Menos de 365 dias · realizado"_s;
+        tributavel.avisos.append(notaAntesDoRegime(resumo.ano));
+    }
     const auto semPais = std::ranges::count_if(resumo.tributaveis, &QString::isEmpty, &Realizacao::pais)
         + std::ranges::count_if(resumo.isentas, &QString::isEmpty, &Realizacao::pais);
     if (semPais > 0) {
@@ -30,8 +37,10 @@ LinhaOperacao linhaOperacao(const Realizacao &r)
     l.titulo = fmt(r.quantidade, casas(r.quantidade)) + u' ' + r.ativo + (r.troca ? u" (troca)"_s : QString {});
     l.resultado = eur(r.resultado());
     l.ganho = r.resultado() >= 0;
-    l.valores = u"Aquisição %1 · %2   →   Realização %3 · %4"_s.arg(r.dataCompra.textoDataUtc(), eur(r.custo), r.dataVenda.textoDataUtc(), eur(r.valorVenda));
-    l.prazo = u"%1 dias · %2 · %3"_s.arg(QString::number(r.diasDetencao()), r.pais.isEmpty() ? u"país ?"_s : r.pais, anexoDe(r));
+    l.valores = u"Aquisição %1 · %2   →   Realização %3 · %4"_s.arg(
+        textoDataCivil(r.dataCompra, r.fuso), eur(r.custo), textoDataCivil(r.dataVenda, r.fuso), eur(r.valorVenda));
+    const QString anexo = anexoDe(r);
+    l.prazo = u"%1 dias · %2 · %3"_s.arg(QString::number(r.diasDetencao()), r.pais.isEmpty() ? u"país ?"_s : r.pais, anexo.isEmpty() ? u"sem anexo (antes de 2023)"_s : anexo);
     l.isento = r.isento;
     l.semHistorico = r.semHistorico;
     return l;

@@ -172,7 +172,7 @@ void TesteLeitorPortfolio::compactasNoFifo()
     TransacoesCompactas compactas;
     for (Transacao t : std::as_const(lista))
         compactas.acrescentar(std::move(t));
-    QCOMPARE(calcularFifo(compactas, true), calcularFifo(lista, true));
+    QCOMPARE(calcularFifo(compactas, { .trocaHerdaData = true }), calcularFifo(lista, true));
 }
 
 void TesteLeitorPortfolio::leituraParaNoLimite()

@@ -91,8 +91,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<LinhaCartao>>("esperado");
         // One quantity format per card: the parts take the decimals of the whole.
         QTest::newRow("365 dias antes de hoje: já isento")
-            << QList { tx(TipoTx::compra, "2024-06-15T23:00:00Z", u"BTC"_s, 1, 100) }
+            << QList { tx(TipoTx::compra, "2024-06-15T22:00:00Z", u"BTC"_s, 1, 100) }
             << QList<LinhaCartao> { { u"Já isento de IRS (365+ dias)"_s, u"1,0000"_s } };
+        // 23:00 UTC in June is midnight of the next day in Lisbon.
+        QTest::newRow("23:00 UTC em junho: o dia seguinte em Lisboa")
+            << QList { tx(TipoTx::compra, "2024-06-15T23:00:00Z", u"BTC"_s, 1, 100) }
+            << QList<LinhaCartao> { { u"Já isento de IRS (365+ dias)"_s, u"0,0000"_s }, { u"Próximo a ficar isento"_s, u"1,0000 em 16/06/2025"_s } };
         QTest::newRow("364 dias: isento amanhã")
             << QList { tx(TipoTx::compra, "2024-06-16T00:30:00Z", u"BTC"_s, 1, 100) }
             << QList<LinhaCartao> { { u"Já isento de IRS (365+ dias)"_s, u"0,0000"_s }, { u"Próximo a ficar isento"_s, u"1,0000 em 16/06/2025"_s } };

@@ -156,14 +156,15 @@ void TesteFifo::contagemDosDias_data()
 
     QTest::newRow("365 dias: isenta") << u"2023-01-10T00:00:00Z"_s << u"2024-01-10T00:00:00Z"_s << u"2024-01-10T00:00:00Z"_s << 365LL << true;
     QTest::newRow("364 dias: tributável") << u"2023-01-10T00:00:00Z"_s << u"2024-01-09T23:59:59Z"_s << u"2024-01-10T00:00:00Z"_s << 364LL << false;
-    QTest::newRow("23:30 e 00:30: contam os dias UTC, não as horas")
+    QTest::newRow("23:30 e 00:30 no inverno: contam os dias, não as horas")
         << u"2023-01-10T23:30:00Z"_s << u"2024-01-10T00:30:00Z"_s << u"2024-01-10T00:00:00Z"_s << 365LL << true;
-    QTest::newRow("hora local não muda o dia UTC") << u"2023-01-10T23:30:00-03:00"_s << u"2024-01-10T12:00:00Z"_s << u"2024-01-11T00:00:00Z"_s << 364LL
+    QTest::newRow("a data civil é a de Portugal, não a do desvio escrito") << u"2023-01-10T23:30:00-03:00"_s << u"2024-01-10T12:00:00Z"_s << u"2024-01-11T00:00:00Z"_s << 364LL
                                                    << false;
     QTest::newRow("dias de calendário, não aniversários (bissexto)")
         << u"2023-03-01T12:00:00Z"_s << u"2024-02-29T08:00:00Z"_s << u"2024-02-29T00:00:00Z"_s << 365LL << true;
     QTest::newRow("véspera no ano bissexto") << u"2023-03-01T12:00:00Z"_s << u"2024-02-28T23:00:00Z"_s << u"2024-02-29T00:00:00Z"_s << 364LL << false;
-    QTest::newRow("mesmo dia") << u"2023-05-05T00:00:01Z"_s << u"2023-05-05T23:59:59Z"_s << u"2024-05-04T00:00:00Z"_s << 0LL << false;
+    // In summer the civil day in Lisbon starts at 23:00 UTC.
+    QTest::newRow("mesmo dia") << u"2023-05-05T00:00:01Z"_s << u"2023-05-05T22:59:59Z"_s << u"2024-05-03T23:00:00Z"_s << 0LL << false;
     QTest::newRow("datas nos extremos que uma transação aceita")
         << u"2009-01-01T00:00:00Z"_s << u"2026-12-31T23:59:59.999999Z"_s << u"2010-01-01T00:00:00Z"_s << 6'573LL << true;
 }
@@ -177,7 +178,7 @@ void TesteFifo::contagemDosDias()
     QFETCH(bool, isento);
 
     const ResultadoFifo antes = calcularFifo({ compra(dataCompra, u"BTC"_s, 1, 100) });
-    QCOMPARE(antes.lotesDe(u"BTC").first().isentoEm(), em(isentoEm));
+    QCOMPARE(antes.lotesDe(u"BTC").first().isentoEm(FusoPortugues::continente), em(isentoEm));
 
     const ResultadoFifo r = calcularFifo({ compra(dataCompra, u"BTC"_s, 1, 100), venda(dataVenda, u"BTC"_s, 1, 150) });
     QCOMPARE(r.realizacoes.size(), 1);
@@ -591,7 +592,7 @@ void TesteFifo::totaisQueNaoSeriamFinitos()
             QVERIFY(std::isfinite(lote.quantidade) && std::isfinite(lote.custo));
     for (const int ano : r.anos()) {
         const ResumoAno resumo = r.ano(ano);
-        for (const double figura : { resumo.ganhos(), resumo.perdas(), resumo.saldo(), resumo.resultadoIsento(), resumo.impostoTaxaAutonoma() })
+        for (const double figura : { resumo.ganhos(), resumo.perdas(), resumo.saldo(), resumo.resultadoIsento(), resumo.impostoTaxaAutonoma().value_or(0) })
             QVERIFY2(std::isfinite(figura), qPrintable(QString::number(ano)));
         for (const Realizacao &f : resumo.tributaveis + resumo.isentas)
             QVERIFY(std::isfinite(f.valorVenda) && std::isfinite(f.custo) && std::isfinite(f.resultado()));
