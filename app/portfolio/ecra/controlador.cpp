@@ -47,9 +47,20 @@ EstadoPortfolio instantanea(const Repositorio &repo)
     EstadoPortfolio e;
     e.transacoes = repo.transacoes;
     e.trocaHerdaData = repo.trocaHerdaData;
+    e.fifoPorEntidade = repo.fifoPorEntidade;
+    e.fusoAcores = repo.fusoAcores;
     e.paisPorOrigem = repo.paisPorOrigem;
     e.ultimaSyncBinance = repo.ultimaSyncBinance;
-    e.resultado = calcularFifo(e.transacoes, e.trocaHerdaData);
+    OpcoesFifo opcoes { .trocaHerdaData = e.trocaHerdaData,
+        .porEntidade = e.fifoPorEntidade,
+        .fuso = e.fusoAcores ? FusoPortugues::acores : FusoPortugues::continente };
+    e.resultado = calcularFifo(e.transacoes, opcoes);
+    if (!opcoes.porEntidade && !ativosEmVariasOrigens(e.transacoes).isEmpty()) {
+        opcoes.porEntidade = true;
+        const ResultadoFifo porEntidade = calcularFifo(e.transacoes, opcoes);
+        for (const int ano : porEntidade.anos())
+            e.saldoPorEntidade.insert(ano, porEntidade.ano(ano).saldo());
+    }
     e.recentes.resize(e.transacoes.size());
     std::iota(e.recentes.begin(), e.recentes.end(), qsizetype { 0 });
     std::ranges::stable_sort(e.recentes, std::greater {}, [&t = e.transacoes](qsizetype i) { return t[i].data; });
@@ -237,8 +248,23 @@ QCoro::Task<> PortfolioCtrl::definirPais(QString origem, QString pais)
 
 QCoro::Task<> PortfolioCtrl::definirHerdaData(bool herda)
 {
-    Operacao operacao = [herda](Repositorio &repo) {
-        repo.trocaHerdaData = herda;
+    co_await definirSimNao(&DocumentoPortfolio::trocaHerdaData, herda);
+}
+
+QCoro::Task<> PortfolioCtrl::definirFifoPorEntidade(bool ligado)
+{
+    co_await definirSimNao(&DocumentoPortfolio::fifoPorEntidade, ligado);
+}
+
+QCoro::Task<> PortfolioCtrl::definirAcores(bool ligado)
+{
+    co_await definirSimNao(&DocumentoPortfolio::fusoAcores, ligado);
+}
+
+QCoro::Task<> PortfolioCtrl::definirSimNao(bool DocumentoPortfolio::*definicao, bool valor)
+{
+    Operacao operacao = [definicao, valor](Repositorio &repo) {
+        repo.*definicao = valor;
         repo.guardar();
         return 0;
     };

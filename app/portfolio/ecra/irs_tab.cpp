@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-QList<Cartao> cartoesIrs(const ResumoAno &resumo)
+QList<Cartao> cartoesIrs(const ResumoAno &resumo, std::optional<double> saldoPorEntidade)
 {
     Cartao tributavel { u"Menos de 365 dias · tributável"_s,
         { { u"Operações"_s, fmt(static_cast<double>(resumo.tributaveis.size()), 0) }, { u"Mais-valias"_s, eur(resumo.ganhos()) },
@@ -28,7 +28,13 @@ QList<Cartao> cartoesIrs(const ResumoAno &resumo)
     Cartao isento { u"365 dias ou mais · isento (declara-se na mesma)"_s,
         { { u"Operações"_s, fmt(static_cast<double>(resumo.isentas.size()), 0) }, { u"Resultado (não tributado)"_s, eur(resumo.resultadoIsento()) } },
         {} };
-    return { tributavel, isento };
+    if (!saldoPorEntidade)
+        return { tributavel, isento };
+    Cartao porEntidade { u"FIFO por entidade"_s, {},
+        { u"Tens o mesmo ativo em mais de uma entidade. A lei aplica o FIFO em cada entidade (art. 43.º, n.º 7 do CIRS); "
+          "estes valores usam um só FIFO por ativo."_s,
+            u"Com FIFO por entidade, o saldo tributável de %1 seria %2."_s.arg(QString::number(resumo.ano), eur(*saldoPorEntidade)) } };
+    return { tributavel, isento, porEntidade };
 }
 
 LinhaOperacao linhaOperacao(const Realizacao &r)
@@ -76,17 +82,30 @@ bool EstadoIrs::trocaHerdaData() const
     return ctrl() && ctrl()->estado().trocaHerdaData;
 }
 
+bool EstadoIrs::fifoPorEntidade() const
+{
+    return ctrl() && ctrl()->estado().fifoPorEntidade;
+}
+
+bool EstadoIrs::fusoAcores() const
+{
+    return ctrl() && ctrl()->estado().fusoAcores;
+}
+
 void EstadoIrs::atualizar()
 {
     // The controller also reports price changes, which leave the figures, and the list's place, as they are.
     const QList<Realizacao> realizacoes = ctrl() ? ctrl()->resultado().realizacoes : QList<Realizacao> {};
+    const QMap<int, double> saldoPorEntidade = ctrl() ? ctrl()->estado().saldoPorEntidade : QMap<int, double> {};
     if (m_mostrado && realizacoes.isSharedWith(m_mostrado->realizacoes) && m_mostrado->escolhido == m_escolhido
-        && m_mostrado->trocaHerdaData == trocaHerdaData())
+        && m_mostrado->trocaHerdaData == trocaHerdaData() && saldoPorEntidade.isSharedWith(m_mostrado->saldoPorEntidade))
         return;
-    m_mostrado = Mostrado { realizacoes, m_escolhido, trocaHerdaData() };
+    m_mostrado = Mostrado { realizacoes, m_escolhido, trocaHerdaData(), saldoPorEntidade };
     m_anos = ctrl() ? ctrl()->resultado().anos() : QList<int> {};
     const ResumoAno resumo = m_anos.isEmpty() ? ResumoAno {} : ctrl()->resultado().ano(ano());
-    m_cartoes = m_anos.isEmpty() ? QList<Cartao> {} : cartoesIrs(resumo);
+    // A year without any disposal once per provider still has a balance there: none.
+    const std::optional<double> alternativo = saldoPorEntidade.isEmpty() ? std::nullopt : std::optional(saldoPorEntidade.value(resumo.ano, 0));
+    m_cartoes = m_anos.isEmpty() ? QList<Cartao> {} : cartoesIrs(resumo, alternativo);
     m_operacoes.mostrar(resumo);
     Q_EMIT alterado();
 }
@@ -99,9 +118,25 @@ void EstadoIrs::escolherAno(int ano)
 
 void EstadoIrs::definirHerdaData(bool herda)
 {
-    if (!ctrl())
-        return;
-    acompanhar(ctrl()->definirHerdaData(herda), this, [] {}, [this](const std::exception &e) {
+    if (ctrl())
+        acompanharDefinicao(ctrl()->definirHerdaData(herda));
+}
+
+void EstadoIrs::definirFifoPorEntidade(bool ligado)
+{
+    if (ctrl())
+        acompanharDefinicao(ctrl()->definirFifoPorEntidade(ligado));
+}
+
+void EstadoIrs::definirAcores(bool ligado)
+{
+    if (ctrl())
+        acompanharDefinicao(ctrl()->definirAcores(ligado));
+}
+
+void EstadoIrs::acompanharDefinicao(QCoro::Task<> alteracao)
+{
+    acompanhar(std::move(alteracao), this, [] {}, [this](const std::exception &e) {
         Q_EMIT mensagem(mensagemDe(e), 0);
         // The switch goes back to what is stored.
         Q_EMIT alterado();

@@ -110,6 +110,58 @@ private Q_SLOTS:
         QTRY_VERIFY(!irs.ocupado());
         QVERIFY(!mensagem.wait(100));
     }
+
+    /**
+     * The issue's example: BTC bought at two providers, sold at the second. One queue per asset takes the 2022 lot
+     * (exempt) and the card says what FIFO per provider makes of it; switched on, the figures are those and the
+     * card goes, and the setting is stored.
+     */
+    void fifoPorEntidade()
+    {
+        Teste::PortfolioDeTeste p;
+        Transacao compraAntiga = tx(TipoTx::compra, "2022-01-10T10:00:00Z", u"BTC"_s, 1, 25000);
+        compraAntiga.origem = u"Coinbase"_s;
+        Transacao compraNova = tx(TipoTx::compra, "2024-03-10T10:00:00Z", u"BTC"_s, 1, 50000);
+        compraNova.origem = u"Binance"_s;
+        Transacao venda = tx(TipoTx::venda, "2024-06-10T10:00:00Z", u"BTC"_s, 1, 60000);
+        venda.origem = u"Binance"_s;
+        venda.pais = u"MT"_s;
+        p.iniciar({ compraAntiga, compraNova, venda });
+        EstadoIrs irs;
+        irs.definirCtrl(p.ctrl.get());
+
+        QVERIFY(!irs.fifoPorEntidade());
+        QCOMPARE(irs.cartoes().size(), 3);
+        QCOMPARE(irs.cartoes()[1].linhas.value(1).valor, eur(35000));
+        QCOMPARE(irs.cartoes()[2].avisos.value(1), u"Com FIFO por entidade, o saldo tributável de 2024 seria %1."_s.arg(eur(10000)));
+
+        irs.definirFifoPorEntidade(true);
+        QTRY_VERIFY(irs.fifoPorEntidade());
+        QCOMPARE(irs.cartoes().size(), 2);
+        QCOMPARE(irs.cartoes()[0].linhas.value(3).valor, eur(10000));
+        QCOMPARE(irs.cartoes()[0].linhas.value(4), (LinhaCartao { u"IRS estimado (taxa de 28 %)"_s, eur(2800) }));
+        Repositorio relido(p.pasta.path(), nullptr);
+        relido.carregar();
+        QVERIFY(relido.fifoPorEntidade);
+    }
+
+    /** Before 2023: realised figures, no tax line, the regime's note, and no annex on the slice. */
+    void anoAntesDoRegime()
+    {
+        Teste::PortfolioDeTeste p;
+        Transacao venda = tx(TipoTx::venda, "2021-06-10T10:00:00Z", u"BTC"_s, 1, 40000);
+        venda.pais = u"PT"_s;
+        p.iniciar({ tx(TipoTx::compra, "2021-01-10T10:00:00Z", u"BTC"_s, 1, 10000), venda });
+        EstadoIrs irs;
+        irs.definirCtrl(p.ctrl.get());
+
+        const Cartao realizado = irs.cartoes().value(0);
+        QCOMPARE(realizado.titulo, u"Menos de 365 dias · realizado"_s);
+        QCOMPARE(realizado.linhas.size(), 4);
+        QCOMPARE(realizado.linhas.value(3).valor, eur(30000));
+        QCOMPARE(realizado.avisos.value(0), notaAntesDoRegime(2021));
+        QCOMPARE(linha(irs, 0).prazo, u"151 dias · PT · sem anexo (antes de 2023)"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstIrsTab)
