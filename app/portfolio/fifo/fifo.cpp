@@ -30,41 +30,72 @@ struct Parte {
 };
 
 /**
- * The lots of one asset as a queue. Consumed lots leave from the front by moving `inicio`; the storage is compacted
- * once the consumed part outweighs the open one, so memory follows the open lots and each lot is moved O(1) times.
+ * Lots oldest first. Consumed lots leave from the front by moving `inicio`; the storage is compacted once the consumed
+ * part outweighs the open one, so memory follows the open lots and each lot is moved O(1) times.
  */
-struct Ativo;
-
-struct Fila {
-    Ativo *dono = nullptr;
-    QString ativo {};
-    /** Empty with one queue per asset. */
-    QString origem {};
+struct Sequencia {
     std::vector<Lote> lotes {};
     std::size_t inicio = 0;
 
     [[nodiscard]] bool vazia() const { return inicio == lotes.size(); }
 
-    /** Puts a lot in its place by date: behind every lot of the same date or older. */
-    void porData(Lote lote)
+    void retirarPrimeiros(std::size_t n)
     {
-        auto lugar = lotes.end();
-        const auto primeiro = lotes.begin() + static_cast<std::ptrdiff_t>(inicio);
-        while (lugar != primeiro && std::prev(lugar)->data > lote.data)
-            --lugar;
-        lotes.insert(lugar, std::move(lote));
-    }
-    [[nodiscard]] Lote &primeiro() { return lotes[inicio]; }
-
-    void retirarPrimeiro()
-    {
-        ++inicio;
+        inicio += n;
         if (inicio == lotes.size()) {
             lotes.clear();
             inicio = 0;
         } else if (inicio >= 64 && inicio * 2 >= lotes.size()) {
             lotes.erase(lotes.begin(), lotes.begin() + static_cast<std::ptrdiff_t>(inicio));
             inicio = 0;
+        }
+    }
+};
+
+struct Ativo;
+
+/**
+ * The lots of one asset (at one provider, when FIFO runs per provider) as a queue, in the order they were appended.
+ * Lots moved in by a transfer take their place by date: those older than the last lot appended wait in `chegadas`,
+ * kept in date order, and the two are read merged by date, so that a transfer never shifts a long queue.
+ */
+struct Fila {
+    Ativo *dono = nullptr;
+    QString ativo {};
+    /** Empty with one queue per asset. */
+    QString origem {};
+    Sequencia proprios {};
+    Sequencia chegadas {};
+
+    [[nodiscard]] bool vazia() const { return proprios.vazia() && chegadas.vazia(); }
+
+    void noFim(Lote lote) { proprios.lotes.push_back(std::move(lote)); }
+
+    /** Puts a lot in its place by date: behind every lot of the same date or older. */
+    void porData(Lote lote)
+    {
+        if (chegadas.vazia() && (proprios.vazia() || proprios.lotes.back().data <= lote.data)) {
+            noFim(std::move(lote));
+            return;
+        }
+        const auto lugar = std::upper_bound(chegadas.lotes.begin() + static_cast<std::ptrdiff_t>(chegadas.inicio), chegadas.lotes.end(), lote.data,
+            [](Instante data, const Lote &l) { return data < l.data; });
+        chegadas.lotes.insert(lugar, std::move(lote));
+    }
+
+    /**
+     * Walks the open lots oldest first, merging the two by date (a lot of the queue before a moved-in one of the
+     * same date), until `seguir(lote, dosChegados)` returns false.
+     */
+    template<typename Seguir>
+    void percorrer(Seguir seguir) const
+    {
+        std::size_t i = proprios.inicio;
+        std::size_t j = chegadas.inicio;
+        while (i < proprios.lotes.size() || j < chegadas.lotes.size()) {
+            const bool chegado = j < chegadas.lotes.size() && (i == proprios.lotes.size() || chegadas.lotes[j].data < proprios.lotes[i].data);
+            if (!seguir(chegado ? chegadas.lotes[j++] : proprios.lotes[i++], chegado))
+                return;
         }
     }
 };
@@ -127,10 +158,12 @@ private:
 
 /** What a disposal takes from the front of a queue, worked out before anything is taken. */
 struct Consumo {
-    /** Lots that go whole (or leave only rounding dust). */
+    /** Lots that go whole (or leave only rounding dust), of the queue's own and of those moved in. */
     std::size_t retirados = 0;
-    /** The lot after them when it is only partly taken: what it keeps. */
+    std::size_t retiradosChegados = 0;
+    /** The lot after them when it is only partly taken: what it keeps, and whether it is one moved in. */
     std::optional<std::pair<double, double>> fica;
+    bool ficaChegado = false;
 };
 
 /** The year's running sums, as the yearly summary adds them: a year whose sums stay finite has finite figures. */
@@ -213,8 +246,15 @@ public:
         for (Ativo *a : m_porOrdemDoPrimeiroLote) {
             QList<Lote> lotes;
             for (Fila *f : a->filas) {
-                const auto inicio = f->lotes.begin() + static_cast<std::ptrdiff_t>(f->inicio);
-                lotes.append(QList<Lote>(std::make_move_iterator(inicio), std::make_move_iterator(f->lotes.end())));
+                if (f->chegadas.vazia()) {
+                    const auto inicio = f->proprios.lotes.begin() + static_cast<std::ptrdiff_t>(f->proprios.inicio);
+                    lotes.append(QList<Lote>(std::make_move_iterator(inicio), std::make_move_iterator(f->proprios.lotes.end())));
+                    continue;
+                }
+                f->percorrer([&lotes](const Lote &l, bool) {
+                    lotes.append(l);
+                    return true;
+                });
             }
             if (!lotes.isEmpty())
                 m_resultado.lotes.append({ a->ativo, std::move(lotes) });
@@ -313,8 +353,10 @@ private:
         if (chegam == 1)
             return;
         double rest = quantidade;
-        for (std::size_t i = f.inicio; rest > (quantidade + 1) * 1e-12 && i < f.lotes.size(); ++i) {
-            Lote &lote = f.lotes[i];
+        // With one queue per asset no lot is ever moved in.
+        std::vector<Lote> &lotes = f.proprios.lotes;
+        for (std::size_t i = f.proprios.inicio; rest > (quantidade + 1) * 1e-12 && i < lotes.size(); ++i) {
+            Lote &lote = lotes[i];
             const double take = std::min(rest, lote.quantidade);
             lote.quantidade -= take * (1 - chegam);
             rest -= take;
@@ -351,19 +393,23 @@ private:
         // Relative to the disposal, as a double cannot resolve less than that on a large quantity: a sale
         // ending on a lot boundary would otherwise take a slice of rounding noise from the next lot.
         const double poeira = (qty + 1) * 1e-12;
-        for (std::size_t i = f.inicio; rest > poeira && i < f.lotes.size(); ++i) {
-            const Lote &first = f.lotes[i];
+        f.percorrer([&](const Lote &first, bool chegado) {
+            if (rest <= poeira)
+                return false;
             const double take = rest >= first.quantidade ? first.quantidade : rest;
             // Taking the whole lot takes its whole cost, also for a lot of nothing (no 0/0).
             const double c = take == first.quantidade ? first.custo : first.custo * (take / first.quantidade);
             m_partes.push_back({ take, c, first.data, first.semHistorico });
             // Dust left by rounding goes with the lot.
-            if (first.quantidade - take <= (take + 1) * 1e-12)
-                ++consumo.retirados;
-            else
+            if (first.quantidade - take <= (take + 1) * 1e-12) {
+                ++(chegado ? consumo.retiradosChegados : consumo.retirados);
+            } else {
                 consumo.fica = std::pair(first.quantidade - take, first.custo - c);
+                consumo.ficaChegado = chegado;
+            }
             rest -= take;
-        }
+            return true;
+        });
         if (rest > (qty + 1) * 1e-9)
             m_partes.push_back({ rest, 0, data, true });
         m_consumo.emplace(&f, consumo);
@@ -398,11 +444,13 @@ private:
     {
         if (m_consumo) {
             auto &[f, consumo] = *m_consumo;
-            for (std::size_t i = 0; i < consumo.retirados; ++i)
-                f->retirarPrimeiro();
+            f->proprios.retirarPrimeiros(consumo.retirados);
+            f->chegadas.retirarPrimeiros(consumo.retiradosChegados);
             if (consumo.fica) {
-                f->primeiro().quantidade = consumo.fica->first;
-                f->primeiro().custo = consumo.fica->second;
+                Sequencia &parcial = consumo.ficaChegado ? f->chegadas : f->proprios;
+                Lote &primeiro = parcial.lotes[parcial.inicio];
+                primeiro.quantidade = consumo.fica->first;
+                primeiro.custo = consumo.fica->second;
             }
         }
         for (auto &[f, lote, porData] : m_lotes)
@@ -421,7 +469,7 @@ private:
         if (porData)
             f.porData(std::move(lote));
         else
-            f.lotes.push_back(std::move(lote));
+            f.noFim(std::move(lote));
     }
 
     /** The queue of a ticker at a provider (one for all of them unless FIFO runs per provider); tickers that differ only in case share one. */

@@ -46,6 +46,20 @@ Transacao troca(
     return t;
 }
 
+Transacao em(Transacao t, const QString &origem)
+{
+    t.origem = origem;
+    return t;
+}
+
+Transacao transferencia(QStringView data, const QString &ativo, double quantidade, double chegam, const QString &de, const QString &para)
+{
+    Transacao t = em(tx(TipoTx::transferencia, data, ativo, quantidade, 0), de);
+    t.quantidadeRecebida = chegam;
+    t.origemDestino = para;
+    return t;
+}
+
 QStringList ativos(const ResultadoFifo &r)
 {
     QStringList nomes;
@@ -85,6 +99,8 @@ private Q_SLOTS:
     void recompensaEntraPeloValor();
     void contagemDosDias_data();
     void contagemDosDias();
+    void loteTransferidoEntraPelaData();
+    void transferenciaAgregadaSoEncolhe();
     void doisLotesEVendaParcial();
     void tolerancias_data();
     void tolerancias();
@@ -184,6 +200,57 @@ void TesteFifo::contagemDosDias()
     QCOMPARE(r.realizacoes.size(), 1);
     QCOMPARE(r.realizacoes[0].diasDetencao(), dias);
     QCOMPARE(r.realizacoes[0].isento, isento);
+}
+
+/**
+ * Per provider, a lot moved in that is older than the destination's own is taken first, in part and then the rest,
+ * before the destination's lot; what is left keeps its provider.
+ */
+void TesteFifo::loteTransferidoEntraPelaData()
+{
+    const ResultadoFifo r = calcularFifo(
+        {
+            em(compra(u"2023-01-10", u"BTC"_s, 1, 20'000), u"Binance"_s),
+            em(compra(u"2024-03-01", u"BTC"_s, 1, 60'000), u"Ledger"_s),
+            transferencia(u"2024-04-01", u"BTC"_s, 1, 1, u"Binance"_s, u"Ledger"_s),
+            em(venda(u"2024-05-01", u"BTC"_s, 0.5, 35'000), u"Ledger"_s),
+            em(venda(u"2024-06-01", u"BTC"_s, 1, 70'000), u"Ledger"_s),
+        },
+        OpcoesFifo { .porEntidade = true });
+    QCOMPARE(r.avisos, QStringList());
+    QCOMPARE(r.realizacoes.size(), 3);
+    const QList<std::tuple<double, double, QString, bool>> esperadas { { 0.5, 10'000, u"10/01/2023"_s, true }, { 0.5, 10'000, u"10/01/2023"_s, true },
+        { 0.5, 30'000, u"01/03/2024"_s, false } };
+    for (qsizetype i = 0; i < esperadas.size(); ++i) {
+        const auto &[quantidade, custo, data, isento] = esperadas[i];
+        const Realizacao &f = r.realizacoes[i];
+        QCOMPARE(f.quantidade, quantidade);
+        QCOMPARE(f.custo, custo);
+        QCOMPARE(textoDataCivil(f.dataCompra, f.fuso), data);
+        QCOMPARE(f.isento, isento);
+    }
+    QCOMPARE(r.lotesDe(u"BTC").size(), 1);
+    QCOMPARE(r.lotesDe(u"BTC")[0].quantidade, 0.5);
+    QCOMPARE(r.lotesDe(u"BTC")[0].custo, 30'000.0);
+    QCOMPARE(r.lotesDe(u"BTC")[0].origem, u"Ledger"_s);
+}
+
+/** With one queue per asset a transfer is no disposal: only the oldest units shrink by the fee in kind. */
+void TesteFifo::transferenciaAgregadaSoEncolhe()
+{
+    const ResultadoFifo r = calcularFifo({
+        em(compra(u"2023-01-10", u"SOL"_s, 2, 40), u"Binance"_s),
+        em(compra(u"2023-06-01", u"SOL"_s, 2, 100), u"Binance"_s),
+        transferencia(u"2023-07-01", u"SOL"_s, 3, 2.97, u"Binance"_s, u"Ledger"_s),
+    });
+    QVERIFY(r.realizacoes.isEmpty());
+    const QList<Lote> &lotes = r.lotesDe(u"SOL");
+    QCOMPARE(lotes.size(), 2);
+    QCOMPARE(lotes[0].quantidade, 1.98);
+    QCOMPARE(lotes[0].custo, 40.0);
+    QCOMPARE(lotes[1].quantidade, 1.99);
+    QCOMPARE(lotes[1].custo, 100.0);
+    QCOMPARE(lotes[1].origem, QString());
 }
 
 void TesteFifo::doisLotesEVendaParcial()
