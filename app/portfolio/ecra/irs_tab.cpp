@@ -21,6 +21,25 @@ QList<Cartao> cartoesIrs(const ResumoAno &resumo, std::optional<double> saldoPor
     }
     const auto semPais = std::ranges::count_if(resumo.tributaveis, &QString::isEmpty, &Realizacao::pais)
         + std::ranges::count_if(resumo.isentas, &QString::isEmpty, &Realizacao::pais);
+    if (const double naoContam = resumo.perdasNaoRelevantes(); naoContam != 0)
+        tributavel.linhas.insert(3, { u"Menos-valias que não contam (art. 43.º, n.º 5)"_s, eur(naoContam) });
+    if (const auto n21 = std::ranges::count_if(resumo.tributaveis, &Realizacao::art10n21); n21 > 0) {
+        tributavel.avisos.append(contagem(n21,
+            u"operação com contraparte fora da UE/EEE sem convenção nem acordo de troca de informações: tributada mesmo com 365 dias ou mais, e uma troca conta como venda (art. 10.º, n.º 21).",
+            u"operações com contraparte fora da UE/EEE sem convenção nem acordo de troca de informações: tributadas mesmo com 365 dias ou mais, e uma troca conta como venda (art. 10.º, n.º 21)."));
+        tributavel.avisos.append(
+            u"Estes valores contam só os acordos bilaterais de troca de informações. A lei fala de acordo «bilateral ou multilateral»; se a "
+            "Convenção Multilateral de Assistência Mútua contar, estas operações podem ficar isentas. Confirma com um contabilista certificado."_s);
+    }
+    QStringList paisesVistos;
+    for (const Realizacao &r : resumo.tributaveis + resumo.isentas) {
+        if (!resumo.regime() || r.pais.isEmpty() || paisesVistos.contains(r.pais))
+            continue;
+        paisesVistos.append(r.pais);
+        const QString aviso = PaisesFiscais::aviso(r.pais, PaisesFiscais::daAplicacao().estatuto(r.pais, resumo.ano).categoria);
+        if (!aviso.isEmpty())
+            tributavel.avisos.append(aviso);
+    }
     if (semPais > 0) {
         tributavel.avisos.append(contagem(semPais, u"operação sem país da contraparte: define-o em \"Ligações\" para saber o anexo certo.",
                                           u"operações sem país da contraparte: define-o em \"Ligações\" para saber o anexo certo."));

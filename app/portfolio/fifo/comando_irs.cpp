@@ -147,6 +147,11 @@ void escrever(EscritorJson &json, const Realizacao &r)
         json.nulo();
     else
         json.valor(anexo);
+    // Written only when set, so that answers without counterparties abroad read as before.
+    if (r.art10n21)
+        json.campo("art10n21", true);
+    if (r.perdaNaoConta)
+        json.campo("perdaNaoConta", true);
     json.fecharObjeto();
 }
 
@@ -177,6 +182,10 @@ void escrever(EscritorJson &json, const ResumoAno &resumo)
         json.nulo();
     if (!resumo.regime())
         json.campo("nota", notaAntesDoRegime(resumo.ano));
+    if (const double naoRelevantes = resumo.perdasNaoRelevantes(); naoRelevantes != 0)
+        json.campo("perdasNaoRelevantes", naoRelevantes);
+    if (resumo.dependeLeituraBilateral())
+        json.campo("dependeLeituraBilateral", true);
     json.fecharObjeto();
 }
 
@@ -218,7 +227,7 @@ void escreverJson(std::ostream &saida, const ResultadoFifo &r)
     json.chave("realizacoes");
     escreverLista(json, r.realizacoes);
     json.chave("avisos");
-    escreverLista(json, r.avisos);
+    escreverLista(json, r.avisos + r.avisosPais);
     json.chave("lotes");
     json.abrirObjeto();
     for (const LotesAtivo &l : r.lotes) {

@@ -4,6 +4,7 @@
 #include "util/num.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <chrono>
@@ -182,7 +183,7 @@ struct SomasAno {
             isento += resultado;
         else if (resultado > 0)
             ganhos += resultado;
-        else if (resultado < 0)
+        else if (resultado < 0 && !r.perdaNaoConta)
             perdas += resultado;
     }
 };
@@ -197,6 +198,7 @@ class Motor
 public:
     Motor(const OpcoesFifo &opcoes, qsizetype disposicoes)
         : m_opcoes(opcoes)
+        , m_paises(opcoes.paises ? opcoes.paises : &PaisesFiscais::daAplicacao())
         , m_anos(opcoes.fuso)
     {
         m_resultado.opcoes = opcoes;
@@ -271,19 +273,22 @@ private:
     void vender(const Transacao &t)
     {
         Fila &f = fila(t.ativo, t.origem);
+        const EstatutoPais contraparte = estatutoDe(t);
         for (const Parte &p : _consumir(f, t.data, t.quantidade)) {
-            m_resultado.realizacoes.append({
+            const bool longo = !p.semHistorico && dias(t.data, p.data) >= diasIsencao;
+            acrescentarRealizacao(contraparte, {
                 .ativo = f.ativo,
                 .quantidade = p.quantidade,
                 .dataVenda = t.data,
                 .valorVenda = p.quantidade / t.quantidade * (t.valorEur - t.comissaoEur),
                 .dataCompra = p.data,
                 .custo = p.custo,
-                .isento = !p.semHistorico && dias(t.data, p.data) >= diasIsencao,
+                .isento = longo && !contraparte.semExclusao(),
                 .troca = false,
                 .semHistorico = p.semHistorico,
                 .pais = t.pais,
                 .fuso = m_opcoes.fuso,
+                .art10n21 = longo && contraparte.semExclusao(),
             });
             if (p.semHistorico)
                 m_resultado.avisos.append(u"Venda de %1 %2 em %3 sem compra registada antes%4: falta histórico (assumido custo 0).%5"_s.arg(
@@ -297,9 +302,12 @@ private:
         Fila &dada = fila(t.ativo, t.origem);
         Fila &recebida = fila(*t.ativoRecebido, t.origem);
         const double qRecebida = *t.quantidadeRecebida;
+        const EstatutoPais contraparte = estatutoDe(t);
         for (const Parte &p : _consumir(dada, t.data, t.quantidade)) {
             const double s = p.quantidade / t.quantidade;
-            if (p.semHistorico || dias(t.data, p.data) < diasIsencao) {
+            const bool longo = !p.semHistorico && dias(t.data, p.data) >= diasIsencao;
+            // Without the exclusion (art. 10.º, n.º 21) a swap is realised whatever the holding time.
+            if (p.semHistorico || (!longo && !contraparte.semExclusao())) {
                 const Instante desde = m_opcoes.trocaHerdaData && !p.semHistorico ? p.data : t.data;
                 m_lotes.push_back({ &recebida, { QString(), s * qRecebida, p.custo + t.comissaoEur * s, desde, p.semHistorico } });
                 if (p.semHistorico)
@@ -307,21 +315,48 @@ private:
                         textoQuantidade(p.quantidade), dada.ativo, data(t), naOrigem(dada), recebida.ativo, outrasOrigens(dada)));
                 continue;
             }
-            m_resultado.realizacoes.append({
+            acrescentarRealizacao(contraparte, {
                 .ativo = dada.ativo,
                 .quantidade = p.quantidade,
                 .dataVenda = t.data,
                 .valorVenda = t.valorEur * s,
                 .dataCompra = p.data,
                 .custo = p.custo,
-                .isento = true,
+                .isento = !contraparte.semExclusao(),
                 .troca = true,
                 .semHistorico = false,
                 .pais = t.pais,
                 .fuso = m_opcoes.fuso,
+                .art10n21 = contraparte.semExclusao(),
             });
             m_lotes.push_back({ &recebida, { QString(), s * qRecebida, (t.valorEur + t.comissaoEur) * s, t.data, false } });
         }
+    }
+
+    /** A taxable loss against a privileged regime does not count (art. 43.º, n.º 5). */
+    void acrescentarRealizacao(const EstatutoPais &contraparte, Realizacao r)
+    {
+        r.perdaNaoConta = contraparte.regimePrivilegiado && !r.isento && r.resultado() < 0;
+        m_resultado.realizacoes.append(std::move(r));
+    }
+
+    /**
+     * Where the disposal's counterparty stands, from 2023 on (before, no tax applied and neither rule did). The last
+     * country and year asked for are kept: disposals mostly repeat them.
+     */
+    EstatutoPais estatutoDe(const Transacao &t)
+    {
+        const int ano = m_anos.de(t.data);
+        if (ano < primeiroAnoRegimeCripto || t.pais.isEmpty())
+            return {};
+        if (ano != m_ultimoEstatuto.ano || t.pais != m_ultimoEstatuto.pais) {
+            m_ultimoEstatuto = { t.pais, ano, m_paises->estatuto(t.pais, ano) };
+            if (const QString aviso = PaisesFiscais::aviso(t.pais, m_ultimoEstatuto.estatuto.categoria); !aviso.isEmpty() && !m_paisesAvisados.contains(t.pais)) {
+                m_paisesAvisados.insert(t.pais);
+                m_resultado.avisosPais.append(aviso);
+            }
+        }
+        return m_ultimoEstatuto.estatuto;
     }
 
     void transferir(const Transacao &t)
@@ -501,6 +536,13 @@ private:
     }
 
     OpcoesFifo m_opcoes;
+    const PaisesFiscais *m_paises;
+    struct UltimoEstatuto {
+        QString pais;
+        int ano = 0;
+        EstatutoPais estatuto;
+    } m_ultimoEstatuto;
+    QSet<QString> m_paisesAvisados;
     // Deques keep the queues and assets in place as more are added.
     std::deque<Fila> m_filas;
     std::deque<Ativo> m_ativos;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "portfolio/armazem/modelo.h"
+#include "portfolio/fifo/paises_fiscais.h"
 #include "portfolio/fifo/realizacao.h"
 #include "portfolio/fifo/resumo_irs.h"
 #include "util/instante.h"
@@ -45,6 +46,8 @@ struct OpcoesFifo {
     /** One FIFO queue per asset and provider (art. 43.º, n.º 7 do CIRS) instead of one per asset. */
     bool porEntidade = false;
     FusoPortugues fuso = FusoPortugues::continente;
+    /** The country lists; none means the shipped ones. */
+    const PaisesFiscais *paises = nullptr;
 
     bool operator==(const OpcoesFifo &) const = default;
 };
@@ -60,6 +63,8 @@ struct ResultadoFifo {
     QList<Realizacao> realizacoes {};
     /** Warnings about missing history, in processing order. */
     QStringList avisos {};
+    /** Warnings about counterparties' countries (unknown, off the lists, agreement not confirmed), once per country. */
+    QStringList avisosPais {};
     OpcoesFifo opcoes {};
 
     /** The open lots of `ativo` (an upper-case ticker); empty when none is held. */

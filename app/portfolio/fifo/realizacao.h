@@ -56,6 +56,13 @@ struct Realizacao {
     QString pais {};
     /** Whose civil dates count the days and give the year. */
     FusoPortugues fuso = FusoPortugues::continente;
+    /**
+     * The counterparty is outside the EU/EEA with neither treaty nor agreement (art. 10.º, n.º 21): a slice held 365
+     * days or more is taxed, and a swap is realised.
+     */
+    bool art10n21 = false;
+    /** A taxable loss against a privileged tax regime, which does not count (art. 43.º, n.º 5). */
+    bool perdaNaoConta = false;
 
     [[nodiscard]] qint64 diasDetencao() const { return diasCivisEntre(dataVenda, dataCompra, fuso); }
     [[nodiscard]] int ano() const { return camposCivis(dataVenda, fuso).ano; }

@@ -18,7 +18,7 @@ double somaResultados(const QList<Realizacao> &fatias, Filtro incluir)
     double soma = 0;
     for (const Realizacao &r : fatias) {
         const double resultado = r.resultado();
-        if (incluir(resultado))
+        if (incluir(resultado, r))
             soma += resultado;
     }
     return soma;
@@ -44,6 +44,10 @@ QString linhaRelatorio(const Realizacao &r)
     notas << u"comissoes incluidas nos valores"_s;
     if (r.ano() < primeiroAnoRegimeCripto)
         notas << u"antes de 2023: sem imposto nem anexo"_s;
+    if (r.art10n21)
+        notas << u"contraparte sem convencao nem acordo: tributado (art. 10.o n.o 21)"_s;
+    if (r.perdaNaoConta)
+        notas << u"perda com regime fiscal privilegiado: nao conta (art. 43.o n.o 5)"_s;
 
     return QStringList {
         anexoDe(r),
@@ -66,12 +70,22 @@ QString linhaRelatorio(const Realizacao &r)
 
 double ResumoAno::ganhos() const
 {
-    return somaResultados(tributaveis, [](double x) { return x > 0; });
+    return somaResultados(tributaveis, [](double x, const Realizacao &) { return x > 0; });
 }
 
 double ResumoAno::perdas() const
 {
-    return somaResultados(tributaveis, [](double x) { return x < 0; });
+    return somaResultados(tributaveis, [](double x, const Realizacao &r) { return x < 0 && !r.perdaNaoConta; });
+}
+
+double ResumoAno::perdasNaoRelevantes() const
+{
+    return somaResultados(tributaveis, [](double, const Realizacao &r) { return r.perdaNaoConta; });
+}
+
+bool ResumoAno::dependeLeituraBilateral() const
+{
+    return std::ranges::any_of(tributaveis, &Realizacao::art10n21);
 }
 
 double ResumoAno::saldo() const
@@ -81,7 +95,7 @@ double ResumoAno::saldo() const
 
 double ResumoAno::resultadoIsento() const
 {
-    return somaResultados(isentas, [](double) { return true; });
+    return somaResultados(isentas, [](double, const Realizacao &) { return true; });
 }
 
 std::optional<double> ResumoAno::impostoTaxaAutonoma() const
@@ -104,6 +118,9 @@ QString anexoDe(const Realizacao &r)
         return {};
     if (r.isento)
         return u"Anexo G1 · quadro 7"_s;
+    // Held 365 days or more but taxed, as the counterparty has neither treaty nor agreement (art. 10.º, n.º 21).
+    if (r.art10n21 && r.diasDetencao() >= 365)
+        return u"Anexo G · quadro 18B"_s;
     if (r.pais == u"PT")
         return u"Anexo G · quadro 18A"_s;
     if (!r.pais.isEmpty())

@@ -17,8 +17,12 @@ struct ResumoAno {
 
     /** Sum of the taxable results above zero. */
     [[nodiscard]] double ganhos() const;
-    /** Sum of the taxable results below zero: a negative number, or 0. */
+    /** Sum of the taxable results below zero that count: a negative number, or 0. */
     [[nodiscard]] double perdas() const;
+    /** Taxable losses against privileged tax regimes, left out of `perdas` and `saldo` (art. 43.º, n.º 5). */
+    [[nodiscard]] double perdasNaoRelevantes() const;
+    /** Whether some slice was taxed only because the counterparty has neither treaty nor bilateral agreement. */
+    [[nodiscard]] bool dependeLeituraBilateral() const;
     [[nodiscard]] double saldo() const;
     /** Gains and losses of the exempt slices together. */
     [[nodiscard]] double resultadoIsento() const;

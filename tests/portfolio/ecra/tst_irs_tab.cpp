@@ -145,6 +145,34 @@ private Q_SLOTS:
         QVERIFY(relido.fifoPorEntidade);
     }
 
+    /**
+     * Bahamas (neither treaty nor bilateral agreement): a long-held sale is taxed, with the note on the bilateral
+     * reading; a loss against a privileged regime stays out of the balance; an unknown code is named.
+     */
+    void contrapartesNoEstrangeiro()
+    {
+        Teste::PortfolioDeTeste p;
+        Transacao bahamas = tx(TipoTx::venda, "2024-06-01T10:00:00Z", u"BTC"_s, 1, 60000);
+        bahamas.pais = u"BS"_s;
+        Transacao perda = tx(TipoTx::venda, "2024-07-01T10:00:00Z", u"ETH"_s, 1, 1500);
+        perda.pais = u"AE"_s;
+        Transacao desconhecido = tx(TipoTx::venda, "2024-08-01T10:00:00Z", u"ETH"_s, 1, 2500);
+        desconhecido.pais = u"UK"_s;
+        p.iniciar({ tx(TipoTx::compra, "2023-01-10T10:00:00Z", u"BTC"_s, 1, 20000), tx(TipoTx::compra, "2024-02-01T10:00:00Z", u"ETH"_s, 2, 4000),
+            bahamas, perda, desconhecido });
+        EstadoIrs irs;
+        irs.definirCtrl(p.ctrl.get());
+
+        const Cartao tributavel = irs.cartoes().value(0);
+        QCOMPARE(tributavel.linhas.value(1).valor, eur(40500));
+        QCOMPARE(tributavel.linhas.value(3), (LinhaCartao { u"Menos-valias que não contam (art. 43.º, n.º 5)"_s, eur(-500) }));
+        QCOMPARE(tributavel.linhas.value(4).valor, eur(40500));
+        QVERIFY(tributavel.avisos.value(1).startsWith(u"1 operação com contraparte fora da UE/EEE sem convenção nem acordo"_s));
+        QVERIFY(tributavel.avisos.value(2).contains(u"«bilateral ou multilateral»"_s));
+        QVERIFY(tributavel.avisos.value(3).startsWith(u"Código de país da contraparte desconhecido: \"UK\" (o Reino Unido é GB)."_s));
+        QCOMPARE(linha(irs, 0).prazo, u"508 dias · BS · Anexo G · quadro 18B"_s);
+    }
+
     /** Before 2023: realised figures, no tax line, the regime's note, and no annex on the slice. */
     void anoAntesDoRegime()
     {

@@ -84,7 +84,7 @@ private:
 /**
  * Small histories with their figures worked out apart, by hand and by a second computation: transfers whole and in
  * part, fees in kind, several providers with FIFO per provider on and off, both clock changes, the leap day, the
- * Azores, and the years around 2023.
+ * Azores, the years around 2023, and counterparties of each list category.
  */
 void TesteComandoIrs::historias_data()
 {
