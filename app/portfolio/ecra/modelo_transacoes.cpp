@@ -52,7 +52,8 @@ QVariant ModeloTransacoes::data(const QModelIndex &indice, int papel) const
     case SubtituloRole:
         return subtituloTransacao(t);
     case ValorRole:
-        return eur(t.valorEur);
+        // A transfer sells nothing: it has no value of its own to show.
+        return t.tipo == TipoTx::transferencia ? QString() : eur(t.valorEur);
     default:
         return {};
     }

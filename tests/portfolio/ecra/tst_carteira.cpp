@@ -118,6 +118,41 @@ private Q_SLOTS:
         QCOMPARE(linhas.mid(2), esperado);
     }
 
+    /**
+     * Per provider, each open lot with its first exempt day (the leap day moves it to 28 February) and, at today's
+     * price, the gain and the tax if sold alone: 0 once exempt; a lot without history is never exempt.
+     */
+    void lotesEQuandoFicamIsentos()
+    {
+        Transacao ledger = tx(TipoTx::compra, "2024-07-01T10:00:00Z", u"BTC"_s, 0.25, 5000);
+        ledger.origem = u"Ledger"_s;
+        Transacao binance = tx(TipoTx::compra, "2024-02-29T10:00:00Z", u"BTC"_s, 0.5, 25000);
+        binance.origem = u"Binance"_s;
+        Transacao volta = tx(TipoTx::transferencia, "2024-03-02T10:00:00Z", u"BTC"_s, 0.1, 0);
+        volta.origem = u"Kraken"_s;
+        volta.origemDestino = u"Ledger"_s;
+        const ResultadoFifo r = calcularFifo({ binance, ledger }, OpcoesFifo { .porEntidade = true });
+        const QList<Cartao> cartoes = cartoesLotes(r, { { u"BTC"_s, 90000 } }, Instante::lerIso(u"2025-06-15T12:00:00Z"_s).value());
+
+        QCOMPARE(cartoes.size(), 2);
+        QCOMPARE(cartoes[0].titulo, u"Lotes de BTC em Binance"_s);
+        QCOMPARE(cartoes[0].linhas,
+            (QList<LinhaCartao> { { u"%1 · 29/02/2024 · %2"_s.arg(quantidade(0.5), eur(25000)), u"isento desde 28/02/2025"_s },
+                { u"   vendido hoje: ganho %1"_s.arg(eur(20000)), u"IRS %1"_s.arg(eur(0)) } }));
+        QCOMPARE(cartoes[1].titulo, u"Lotes de BTC em Ledger"_s);
+        QCOMPARE(cartoes[1].linhas,
+            (QList<LinhaCartao> { { u"%1 · 01/07/2024 · %2"_s.arg(quantidade(0.25), eur(5000)), u"isento a partir de 01/07/2025"_s },
+                { u"   vendido hoje: ganho %1"_s.arg(eur(17500)), u"IRS %1"_s.arg(eur(4900)) } }));
+
+        // A transfer of units the provider never had: they arrive without history, never exempt.
+        const ResultadoFifo semHistoria = calcularFifo({ ledger, volta }, OpcoesFifo { .porEntidade = true });
+        const QList<Cartao> semPreco = cartoesLotes(semHistoria, {}, Instante::lerIso(u"2025-06-15T12:00:00Z"_s).value());
+        QCOMPARE(semPreco.size(), 1);
+        QCOMPARE(semPreco[0].linhas.value(0).valor, u"sem compra registada: nunca isento"_s);
+        QCOMPARE(semPreco[0].linhas.size(), 2);
+        QVERIFY(semPreco[0].avisos.isEmpty());
+    }
+
     void faltaHistorico()
     {
         QList<Transacao> vendas { tx(TipoTx::compra, "2025-01-01T08:00:00Z", u"BTC"_s, 1, 100) };
