@@ -5,7 +5,10 @@
 #include "util/acompanhar.h"
 #include "util/dialogos_ficheiro.h"
 #include "util/num.h"
+#include "portfolio/ecra/eventos_isencao.h"
+#include "util/eventos_portfolio.h"
 #include "util/plataforma.h"
+#include "util/preferencias.h"
 
 #include <QCoroFuture>
 #include <QPointer>
@@ -137,7 +140,23 @@ void PortfolioCtrl::aplicar(quint64 pedido, EstadoPortfolio estado)
         return;
     m_aplicado = pedido;
     m_estado = std::move(estado);
+    publicarEventos();
     Q_EMIT alterado();
+}
+
+void PortfolioCtrl::publicarEventos()
+{
+    Preferencias *preferencias = plataforma().preferencias;
+    if (!preferencias)
+        return;
+    const QString eventos = eventosIsencao(m_estado.resultado, Instante::agora());
+    const QString chave = QString::fromUtf16(chaveEventosPortfolio);
+    // The calendar's copy is only a view: failing to write it leaves the portfolio as it is.
+    try {
+        if (preferencias->texto(chave) != eventos)
+            preferencias->guardarTexto(chave, eventos);
+    } catch (const std::exception &) {
+    }
 }
 
 QCoro::Task<> PortfolioCtrl::iniciar()

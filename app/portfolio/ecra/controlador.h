@@ -113,6 +113,8 @@ private:
     [[nodiscard]] QCoro::Task<int> executar(std::function<int(Repositorio &)> operacao);
     [[nodiscard]] Repositorio &repositorio();
     void aplicar(quint64 pedido, EstadoPortfolio estado);
+    /** Leaves the days the open lots become exempt where the calendar reads them. */
+    void publicarEventos();
     /** Stores one of the settings kept as true or false, which the figures are then computed with. */
     [[nodiscard]] QCoro::Task<> definirSimNao(bool DocumentoPortfolio::*definicao, bool valor);
 

@@ -1,8 +1,11 @@
 #include "apoio_portfolio.h"
 #include "portfolio/ecra/carteira.h"
+#include "portfolio/ecra/eventos_isencao.h"
 #include "util/num.h"
 
 #include <QTest>
+
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using Teste::tx;
@@ -116,6 +119,24 @@ private Q_SLOTS:
         QFETCH(QList<LinhaCartao>, esperado);
         const QList<LinhaCartao> linhas = carteira(transacoes, {}).ativos.value(0).linhas;
         QCOMPARE(linhas.mid(2), esperado);
+    }
+
+    /** One event per day still to come, asset and provider, quantities added up; nothing for lots already exempt or without history. */
+    void eventosDoCalendario()
+    {
+        Transacao a = tx(TipoTx::compra, "2024-07-01T08:00:00Z", u"BTC"_s, 0.25, 5000);
+        a.origem = u"Ledger"_s;
+        Transacao b = tx(TipoTx::compra, "2024-07-01T20:00:00Z", u"BTC"_s, 0.25, 5000);
+        b.origem = u"Ledger"_s;
+        Transacao jaIsento = tx(TipoTx::compra, "2023-01-01T08:00:00Z", u"ETH"_s, 1, 1000);
+        const ResultadoFifo r = calcularFifo({ jaIsento, a, b, semHistorico() }, OpcoesFifo { .porEntidade = true });
+        const nlohmann::json eventos = nlohmann::json::parse(eventosIsencao(r, agora).toStdString());
+        QCOMPARE(eventos.size(), 1u);
+        QCOMPARE(eventos[0]["tipo"].get<std::string>(), "portfolio");
+        QCOMPARE(QString::fromStdString(eventos[0]["titulo"].get<std::string>()), quantidade(0.5) + u" BTC ficam isentos de IRS (Ledger)"_s);
+        // The start of 1 July in Lisbon, in summer time.
+        QCOMPARE(eventos[0]["data"].get<std::string>(), "2025-06-30T23:00:00.000Z");
+        QVERIFY(QString::fromStdString(eventos[0]["detalhe"].get<std::string>()).contains(u"compradas a 01/07/2024 (Ledger)"_s));
     }
 
     /**
