@@ -28,6 +28,16 @@ namespace Teste {
     return t;
 }
 
+/** The same at a provider, with the counterparty's country. */
+[[nodiscard]] inline Transacao txEm(TipoTx tipo, const char *data, const QString &ativo, double quantidade, double valor, const QString &origem,
+                                    const QString &pais = {})
+{
+    Transacao t = tx(tipo, data, ativo, quantidade, valor);
+    t.origem = origem;
+    t.pais = pais;
+    return t;
+}
+
 /**
  * A portfolio controller over a store of its own in a temporary folder and a fake exchange that quotes BTC at
  * 50 000 € and ETH at 2 000 € (any other asset has no price).

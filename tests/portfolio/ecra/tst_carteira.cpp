@@ -124,10 +124,8 @@ private Q_SLOTS:
     /** One event per day still to come, asset and provider, quantities added up; nothing for lots already exempt or without history. */
     void eventosDoCalendario()
     {
-        Transacao a = tx(TipoTx::compra, "2024-07-01T08:00:00Z", u"BTC"_s, 0.25, 5000);
-        a.origem = u"Ledger"_s;
-        Transacao b = tx(TipoTx::compra, "2024-07-01T20:00:00Z", u"BTC"_s, 0.25, 5000);
-        b.origem = u"Ledger"_s;
+        Transacao a = Teste::txEm(TipoTx::compra, "2024-07-01T08:00:00Z", u"BTC"_s, 0.25, 5000, u"Ledger"_s);
+        Transacao b = Teste::txEm(TipoTx::compra, "2024-07-01T20:00:00Z", u"BTC"_s, 0.25, 5000, u"Ledger"_s);
         Transacao jaIsento = tx(TipoTx::compra, "2023-01-01T08:00:00Z", u"ETH"_s, 1, 1000);
         const ResultadoFifo r = calcularFifo({ jaIsento, a, b, semHistorico() }, OpcoesFifo { .porEntidade = true });
         const nlohmann::json eventos = nlohmann::json::parse(eventosIsencao(r, agora).toStdString());
@@ -145,12 +143,9 @@ private Q_SLOTS:
      */
     void lotesEQuandoFicamIsentos()
     {
-        Transacao ledger = tx(TipoTx::compra, "2024-07-01T10:00:00Z", u"BTC"_s, 0.25, 5000);
-        ledger.origem = u"Ledger"_s;
-        Transacao binance = tx(TipoTx::compra, "2024-02-29T10:00:00Z", u"BTC"_s, 0.5, 25000);
-        binance.origem = u"Binance"_s;
-        Transacao volta = tx(TipoTx::transferencia, "2024-03-02T10:00:00Z", u"BTC"_s, 0.1, 0);
-        volta.origem = u"Kraken"_s;
+        Transacao ledger = Teste::txEm(TipoTx::compra, "2024-07-01T10:00:00Z", u"BTC"_s, 0.25, 5000, u"Ledger"_s);
+        Transacao binance = Teste::txEm(TipoTx::compra, "2024-02-29T10:00:00Z", u"BTC"_s, 0.5, 25000, u"Binance"_s);
+        Transacao volta = Teste::txEm(TipoTx::transferencia, "2024-03-02T10:00:00Z", u"BTC"_s, 0.1, 0, u"Kraken"_s);
         volta.origemDestino = u"Ledger"_s;
         const ResultadoFifo r = calcularFifo({ binance, ledger }, OpcoesFifo { .porEntidade = true });
         const QList<Cartao> cartoes = cartoesLotes(r, { { u"BTC"_s, 90000 } }, Instante::lerIso(u"2025-06-15T12:00:00Z"_s).value());

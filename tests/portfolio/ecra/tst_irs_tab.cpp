@@ -119,13 +119,9 @@ private Q_SLOTS:
     void fifoPorEntidade()
     {
         Teste::PortfolioDeTeste p;
-        Transacao compraAntiga = tx(TipoTx::compra, "2022-01-10T10:00:00Z", u"BTC"_s, 1, 25000);
-        compraAntiga.origem = u"Coinbase"_s;
-        Transacao compraNova = tx(TipoTx::compra, "2024-03-10T10:00:00Z", u"BTC"_s, 1, 50000);
-        compraNova.origem = u"Binance"_s;
-        Transacao venda = tx(TipoTx::venda, "2024-06-10T10:00:00Z", u"BTC"_s, 1, 60000);
-        venda.origem = u"Binance"_s;
-        venda.pais = u"MT"_s;
+        Transacao compraAntiga = Teste::txEm(TipoTx::compra, "2022-01-10T10:00:00Z", u"BTC"_s, 1, 25000, u"Coinbase"_s);
+        Transacao compraNova = Teste::txEm(TipoTx::compra, "2024-03-10T10:00:00Z", u"BTC"_s, 1, 50000, u"Binance"_s);
+        Transacao venda = Teste::txEm(TipoTx::venda, "2024-06-10T10:00:00Z", u"BTC"_s, 1, 60000, u"Binance"_s, u"MT"_s);
         p.iniciar({ compraAntiga, compraNova, venda });
         EstadoIrs irs;
         irs.definirCtrl(p.ctrl.get());
@@ -152,12 +148,9 @@ private Q_SLOTS:
     void contrapartesNoEstrangeiro()
     {
         Teste::PortfolioDeTeste p;
-        Transacao bahamas = tx(TipoTx::venda, "2024-06-01T10:00:00Z", u"BTC"_s, 1, 60000);
-        bahamas.pais = u"BS"_s;
-        Transacao perda = tx(TipoTx::venda, "2024-07-01T10:00:00Z", u"ETH"_s, 1, 1500);
-        perda.pais = u"AE"_s;
-        Transacao desconhecido = tx(TipoTx::venda, "2024-08-01T10:00:00Z", u"ETH"_s, 1, 2500);
-        desconhecido.pais = u"UK"_s;
+        Transacao bahamas = Teste::txEm(TipoTx::venda, "2024-06-01T10:00:00Z", u"BTC"_s, 1, 60000, u"Manual"_s, u"BS"_s);
+        Transacao perda = Teste::txEm(TipoTx::venda, "2024-07-01T10:00:00Z", u"ETH"_s, 1, 1500, u"Manual"_s, u"AE"_s);
+        Transacao desconhecido = Teste::txEm(TipoTx::venda, "2024-08-01T10:00:00Z", u"ETH"_s, 1, 2500, u"Manual"_s, u"UK"_s);
         p.iniciar({ tx(TipoTx::compra, "2023-01-10T10:00:00Z", u"BTC"_s, 1, 20000), tx(TipoTx::compra, "2024-02-01T10:00:00Z", u"ETH"_s, 2, 4000),
             bahamas, perda, desconhecido });
         EstadoIrs irs;
