@@ -73,7 +73,7 @@ void fifoEResumos(benchmark::State &estado)
         double total = 0;
         for (const int ano : r.anos()) {
             const ResumoAno resumo = r.ano(ano);
-            total += resumo.ganhos() + resumo.perdas() + resumo.saldo() + resumo.resultadoIsento() + resumo.impostoTaxaAutonoma();
+            total += resumo.ganhos() + resumo.perdas() + resumo.saldo() + resumo.resultadoIsento() + resumo.impostoTaxaAutonoma().value_or(0);
         }
         benchmark::DoNotOptimize(total);
     }

@@ -3,6 +3,7 @@
 // sides of each ratio. Figures are medians over the pairs.
 #include "carteira_grande.h"
 #include "mediana.h"
+#include "pares.h"
 #include "processo_medido.h"
 
 #include "portfolio/armazem/documento.h"
@@ -59,6 +60,38 @@ void irsContraSimdjson(benchmark::State &estado)
     estado.counters["pico_sobre_ficheiro"] = mediana(razoesPico);
 }
 
+/**
+ * The same history with a transfer between the two providers every 25 transactions (a fee in kind of 0,1 %),
+ * computed with one FIFO queue per provider and paired run by run with one queue per asset.
+ */
+void porEntidadeContraAgregado(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(u"portfolio.json"_s);
+    {
+        QList<Transacao> lista = carteiraGrande(estado.range(0), 7);
+        for (qsizetype i = 24; i < lista.size(); i += 25) {
+            Transacao &t = lista[i];
+            t.tipo = TipoTx::transferencia;
+            t.valorEur = 0;
+            t.ativoRecebido.reset();
+            t.quantidadeRecebida = t.quantidade * 0.999;
+            t.origemDestino = t.origem == u"Binance" ? u"Manual"_s : u"Binance"_s;
+        }
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly) || f.write(escreverPortfolio({ .transacoes = lista })) < 0) {
+            estado.SkipWithError("não foi possível escrever portfolio.json");
+            return;
+        }
+    }
+    malloc_trim(0);
+    const std::vector<std::string> agregado { caminho.toStdString() };
+    const std::vector<std::string> porEntidade { caminho.toStdString(), "--fifo-por-entidade" };
+    emPares(
+        estado, "agregado", [&] { return medirProcesso(QUELVARA_IRS, porEntidade); }, [&] { return medirProcesso(QUELVARA_IRS, agregado); });
+}
+
 } // namespace
 
+BENCHMARK(porEntidadeContraAgregado)->Arg(1'000'000)->ArgName("n")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(irsContraSimdjson)->Arg(1'000'000)->ArgName("n")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -5,6 +5,7 @@
 #include "util/definicoes.h"
 #include "util/http.h"
 #include "util/plataforma.h"
+#include "util/eventos_portfolio.h"
 #include "util/preferencias.h"
 #include "util/texto_utf8.h"
 
@@ -192,6 +193,20 @@ QList<Evento> FonteCalendario::meus() const
         return eventosDe(analisar(*guardados));
     } catch (const ErroCalendario &) {
         throw ErroCalendario(u"Não foi possível ler os teus eventos guardados."_s);
+    }
+}
+
+QList<Evento> FonteCalendario::doPortfolio() const
+{
+    Preferencias &p = preferencias();
+    p.recarregar();
+    const auto guardados = p.texto(QString::fromUtf16(chaveEventosPortfolio));
+    if (!guardados)
+        return {};
+    try {
+        return eventosDe(analisar(*guardados));
+    } catch (const ErroCalendario &) {
+        throw ErroCalendario(u"Não foi possível ler as datas do portefólio."_s);
     }
 }
 

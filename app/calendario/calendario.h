@@ -25,7 +25,7 @@ struct Evento {
     /// Unique within its source: "meu-{microseconds}" for the user's own, "halving-{altura}" for the halving.
     QString id;
     Instante data;
-    /// "fed", "bce", "btc" or "meu".
+    /// "fed", "bce", "btc", "meu" or "portfolio".
     QString tipo;
     QString titulo;
     QString detalhe;
@@ -76,6 +76,8 @@ public:
     QList<Evento> adicionarMeu(const Evento &evento) const;
     /** Reads the stored list again and removes the event with this id from it; gives the new list. */
     QList<Evento> apagarMeu(const QString &id) const;
+    /** The days the portfolio's open lots become exempt, as the portfolio last left them; throws ErroCalendario when unreadable. */
+    [[nodiscard]] QList<Evento> doPortfolio() const;
     /** The estimated next halving as an event; nothing on any failure. */
     [[nodiscard]] QCoro::Task<std::optional<Evento>> halving() const;
 

@@ -20,11 +20,12 @@ struct Tipo {
 };
 
 // The kinds, in the order of the filter chips.
-constexpr std::array<Tipo, 4> tipos{{
+constexpr std::array<Tipo, 5> tipos{{
     {u"fed", u"Fed", u"account_balance"},
     {u"bce", u"BCE", u"euro"},
     {u"btc", u"Bitcoin", u"currency_bitcoin"},
     {u"meu", u"Os meus", u"push_pin"},
+    {u"portfolio", u"Portfólio", u"account_balance_wallet"},
 }};
 
 const Tipo *tipoDe(const QString &chave)
@@ -65,6 +66,7 @@ constexpr auto janelaPassada = 6h;
 struct Carga {
     std::optional<std::pair<QList<Evento>, QString>> oficiais;
     std::optional<QList<Evento>> meus;
+    std::optional<QList<Evento>> portfolio;
     std::optional<Evento> halving;
     QString erro;
 };
@@ -79,6 +81,12 @@ QCoro::Task<Carga> carregarTudo(FonteCalendario fonte)
     }
     try {
         carga.meus = fonte.meus();
+    } catch (const std::exception &e) {
+        if (carga.erro.isEmpty())
+            carga.erro = QString::fromUtf8(e.what());
+    }
+    try {
+        carga.portfolio = fonte.doPortfolio();
     } catch (const std::exception &e) {
         if (carga.erro.isEmpty())
             carga.erro = QString::fromUtf8(e.what());
@@ -176,6 +184,8 @@ void EstadoCalendario::carregar()
                 std::tie(m_oficiais, m_origem) = std::move(*carga.oficiais);
             if (carga.meus)
                 m_meus = std::move(*carga.meus);
+            if (carga.portfolio)
+                m_portfolio = std::move(*carga.portfolio);
             m_halving = std::move(carga.halving);
             m_carregando = false;
             reconstruir();
@@ -273,6 +283,7 @@ void EstadoCalendario::reconstruir()
     };
     std::for_each(m_oficiais.begin(), m_oficiais.end(), juntar);
     std::for_each(m_meus.begin(), m_meus.end(), juntar);
+    std::for_each(m_portfolio.begin(), m_portfolio.end(), juntar);
     if (m_halving)
         juntar(*m_halving);
     std::stable_sort(visiveis.begin(), visiveis.end(), [](const Evento *a, const Evento *b) { return a->data < b->data; });

@@ -133,6 +133,8 @@ private:
     QList<Evento> m_oficiais;
     QString m_origem;
     QList<Evento> m_meus;
+    /** The days the portfolio's lots become exempt, as it last left them. */
+    QList<Evento> m_portfolio;
     std::optional<Evento> m_halving;
     QStringList m_escolhidos;
     QList<LinhaEvento> m_linhas;

@@ -42,7 +42,7 @@ CasoEcra {
         compare(Cenario.linksPedidos(), ["https://www.federalreserve.gov/"]);
 
         const chips = todos(e, "filtro");
-        compare(chips.map(c => c.text), ["Fed", "BCE", "Bitcoin", "Os meus"]);
+        compare(chips.map(c => c.text), ["Fed", "BCE", "Bitcoin", "Os meus", "Portfólio"]);
         for (const chip of chips)
             clicar(chip);
         verify(chips.every(c => !c.marcado));

@@ -1,5 +1,6 @@
 #include "calendario_falso.h"
 #include "calendario/estado_calendario.h"
+#include "util/eventos_portfolio.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -103,13 +104,39 @@ private Q_SLOTS:
 
         estado.alternar(u"fed"_s);
         QCOMPARE(titulos(estado), QStringList{u"Halving do Bitcoin (estimativa)"_s});
-        QCOMPARE(estado.marcados(), (QList<bool>{false, true, true, true}));
+        QCOMPARE(estado.marcados(), (QList<bool>{false, true, true, true, true}));
         estado.alternar(u"btc"_s);
         estado.alternar(u"bce"_s);
         estado.alternar(u"meu"_s);
         QVERIFY(estado.eventos().isEmpty());
         estado.alternar(u"fed"_s);
         QCOMPARE(estado.eventos().size(), 2);
+    }
+
+    /** The days the portfolio left in the preferences show as their own kind, with their filter; a damaged list is said. */
+    void datasDoPortfolio()
+    {
+        const Instante daqui = Instante::agora() + 48h;
+        m_falso->plataforma.preferencias.guardarTexto(
+            QString::fromUtf16(chaveEventosPortfolio),
+            u"[{\"id\":\"portfolio-BTC--x\",\"data\":\"%1\",\"tipo\":\"portfolio\",\"titulo\":\"0,5 BTC ficam isentos de IRS\",\"detalhe\":\"d\"}]"_s.arg(
+                daqui.isoUtc()));
+        Teste::apontarDefinicoes(Teste::enderecoFechado(), {Definicao::SiteBrisolt, Definicao::ExploradorBitcoin});
+        EstadoCalendario estado;
+        esperarCarga(estado);
+        const QList<LinhaEvento> eventos = estado.eventos();
+        const auto linha = std::ranges::find(eventos, u"0,5 BTC ficam isentos de IRS"_s, &LinhaEvento::titulo);
+        QVERIFY(linha != eventos.end());
+        QCOMPARE(linha->icone, u"account_balance_wallet"_s);
+        QVERIFY(!linha->meu);
+        QCOMPARE(estado.filtros().last().rotulo, u"Portfólio"_s);
+        estado.alternar(u"portfolio"_s);
+        QVERIFY(!titulos(estado).contains(u"0,5 BTC ficam isentos de IRS"_s));
+
+        m_falso->plataforma.preferencias.guardarTexto(QString::fromUtf16(chaveEventosPortfolio), u"[{"_s);
+        EstadoCalendario outro;
+        esperarCarga(outro);
+        QCOMPARE(outro.mensagem(), u"Não foi possível ler as datas do portefólio."_s);
     }
 
     void cargaFalhadaMostraOQuePodeETermina()

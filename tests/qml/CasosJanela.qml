@@ -21,11 +21,12 @@ QtObject {
         }
     }
 
-    // Bought in 2024 and 2025, part of each sold in 2025: every tab of the portfolio has something to show.
+    // Bought in 2024 and 2025, part moved to a wallet, part of each sold in 2025: every tab of the portfolio has something to show.
     readonly property string loja: JSON.stringify({
         versao: 1,
         transacoes: [
             {id: "c1", data: "2024-01-10T10:00:00.000Z", tipo: "compra", ativo: "BTC", quantidade: 0.5, valorEur: 20000, comissaoEur: 10, origem: "Binance", pais: "MT"},
+            {id: "x1", data: "2025-05-01T10:00:00.000Z", tipo: "transferencia", ativo: "BTC", quantidade: 0.1, valorEur: 0, comissaoEur: 2, quantidadeRecebida: 0.0999, origem: "Binance", origemDestino: "Ledger", pais: ""},
             {id: "c2", data: "2025-06-01T10:00:00.000Z", tipo: "compra", ativo: "ETH", quantidade: 2, valorEur: 3000, comissaoEur: 0, origem: "Manual", pais: "PT"},
             {id: "t1", data: "2025-07-01T10:00:00.000Z", tipo: "troca", ativo: "ETH", quantidade: 0.5, valorEur: 900, comissaoEur: 0, ativoRecebido: "SOL", quantidadeRecebida: 6, origem: "Manual", pais: "PT"},
             {id: "v1", data: "2025-09-01T10:00:00.000Z", tipo: "venda", ativo: "BTC", quantidade: 0.1, valorEur: 9000, comissaoEur: 5, origem: "Binance", pais: "MT"},
@@ -128,6 +129,8 @@ QtObject {
             abrir: e => root.clicarVisivel(root.teste.findChild(root.separador(1), "adicionar"))},
         {tag: "portfólio · editar troca", modulo: "portfolio", preparar: root.preparaPortfolio, pronto: root.portfolioPronto,
             abrir: e => root.clicarVisivel(root.todos(root.separador(1), "transacao")[2])},
+        {tag: "portfólio · editar transferência", modulo: "portfolio", preparar: root.preparaPortfolio, pronto: root.portfolioPronto,
+            abrir: e => root.clicarVisivel(root.todos(root.separador(1), "transacao")[4])},
         {tag: "portfólio · apagar transação", modulo: "portfolio", preparar: root.preparaPortfolio, pronto: root.portfolioPronto,
             abrir: e => {
                 root.clicarVisivel(root.todos(root.separador(1), "transacao")[0]);

@@ -45,6 +45,14 @@ QByteArray escreverPortfolio(const DocumentoPortfolio &documento)
     json.fecharLista();
     json.chave("trocaHerdaData");
     json.valor(documento.trocaHerdaData);
+    if (documento.fifoPorEntidade) {
+        json.chave("fifoPorEntidade");
+        json.valor(true);
+    }
+    if (documento.fusoAcores) {
+        json.chave("fusoAcores");
+        json.valor(true);
+    }
     json.chave("paisPorOrigem");
     json.abrirObjeto();
     for (auto it = documento.paisPorOrigem.cbegin(); it != documento.paisPorOrigem.cend(); ++it) {

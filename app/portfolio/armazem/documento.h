@@ -14,6 +14,10 @@ class DestinoTransacoes;
 struct DocumentoPortfolio {
     QList<Transacao> transacoes;
     bool trocaHerdaData = false;
+    /** One FIFO queue per asset and provider; written only when on, so older files read the same. */
+    bool fifoPorEntidade = false;
+    /** Civil dates in the Azores (UTC−1) instead of the mainland's; written only when on. */
+    bool fusoAcores = false;
     QMap<QString, QString> paisPorOrigem;
     /** When the exchange sync last ran; stored as the machine's local time without a zone. */
     std::optional<Instante> ultimaSyncBinance;

@@ -252,6 +252,12 @@ void EscritorJson::valor(bool x)
     bytes(x ? "true" : "false");
 }
 
+void EscritorJson::nulo()
+{
+    antesDeValor();
+    bytes("null");
+}
+
 void EscritorJson::despejar()
 {
     entregar(std::string_view(m_buffer.get(), static_cast<std::size_t>(m_p - m_buffer.get())));

@@ -36,6 +36,7 @@ public:
     void valor(double x);
     void valor(int x);
     void valor(bool x);
+    void nulo();
     /** The instant's ISO-8601 text in UTC, as Instante::isoUtc writes it. */
     void valor(Instante t);
 

@@ -5,6 +5,8 @@
 #include "portfolio/armazem/numero_json.h"
 #include "util/texto_utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -529,8 +531,8 @@ private:
     {
         if (m_chave == "transacoes") {
             lista(c);
-        } else if (m_chave == "trocaHerdaData") {
-            m_troca = c == 't' ? Troca::sim : c == 'f' ? Troca::nao : c == 'n' ? Troca::ausente : Troca::outra;
+        } else if (const auto chave = std::ranges::find(chavesSimNao, m_chave); chave != chavesSimNao.end()) {
+            m_simNao[static_cast<std::size_t>(chave - chavesSimNao.begin())] = c == 't' ? Troca::sim : c == 'f' ? Troca::nao : c == 'n' ? Troca::ausente : Troca::outra;
             saltar(c);
         } else if (m_chave == "paisPorOrigem") {
             paises(c);
@@ -639,9 +641,13 @@ private:
             falhar("transacoes", u"uma lista"_s);
         if (m_lista == Forma::lista && m_primeiroNaoObjeto > 0)
             throw ErroDados(u"%1 ilegível: não é um objeto."_s.arg(nomeDaTransacao(m_primeiroNaoObjeto)));
-        if (m_troca == Troca::outra)
-            falhar("trocaHerdaData", u"verdadeiro ou falso"_s);
-        m_documento.trocaHerdaData = m_troca == Troca::sim;
+        for (std::size_t i = 0; i < chavesSimNao.size(); ++i) {
+            if (m_simNao[i] == Troca::outra)
+                falhar(chavesSimNao[i].data(), u"verdadeiro ou falso"_s);
+        }
+        m_documento.trocaHerdaData = m_simNao[0] == Troca::sim;
+        m_documento.fifoPorEntidade = m_simNao[1] == Troca::sim;
+        m_documento.fusoAcores = m_simNao[2] == Troca::sim;
         if (m_formaPaises == Forma::outra)
             falhar("paisPorOrigem", u"um objeto"_s);
         for (auto it = m_paises.cbegin(); it != m_paises.cend(); ++it) {
@@ -659,6 +665,8 @@ private:
     }
 
     enum class Troca { ausente, sim, nao, outra };
+    /** The settings kept as true or false, in the order of m_simNao. */
+    static constexpr std::array<std::string_view, 3> chavesSimNao { "trocaHerdaData", "fifoPorEntidade", "fusoAcores" };
 
     const ProximaParte &m_proxima;
     const qint64 m_tamanho;
@@ -682,7 +690,7 @@ private:
     Forma m_lista = Forma::ausente;
     /** The position of the list's first element that is not an object (from 1), or 0. */
     qsizetype m_primeiroNaoObjeto = 0;
-    Troca m_troca = Troca::ausente;
+    std::array<Troca, chavesSimNao.size()> m_simNao {};
     Forma m_formaPaises = Forma::ausente;
     QMap<QString, std::optional<QString>> m_paises;
     ValorLido m_sync;

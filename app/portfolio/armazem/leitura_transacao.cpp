@@ -10,9 +10,9 @@ namespace
 {
 
 constexpr std::array<std::string_view, camposTx> nomes { "id", "data", "tipo", "ativo", "quantidade", "valorEur", "comissaoEur", "ativoRecebido",
-    "quantidadeRecebida", "origem", "pais", "idExterno" };
+    "quantidadeRecebida", "origem", "origemDestino", "pais", "idExterno" };
 
-constexpr std::array<std::string_view, 4> nomesTipo { "compra", "venda", "troca", "recompensa" };
+constexpr std::array<std::string_view, 5> nomesTipo { "compra", "venda", "troca", "recompensa", "transferencia" };
 
 // Past this many distinct texts a file is not repeating itself, and the table would only grow.
 constexpr std::size_t maximoPartilhados = 4096;
@@ -141,8 +141,8 @@ std::optional<CampoTx> campoTxDe(std::string_view nome)
         return se<quantidade>(nome);
     case tamanhoDe<comissaoEur>:
         return se<comissaoEur>(nome);
-    case tamanhoDe<ativoRecebido>:
-        return se<ativoRecebido>(nome);
+    case tamanhoDe<ativoRecebido>: // as long as "origemDestino"
+        return nome[0] == 'a' ? se<ativoRecebido>(nome) : se<origemDestino>(nome);
     case tamanhoDe<quantidadeRecebida>:
         return se<quantidadeRecebida>(nome);
     default:
@@ -185,7 +185,7 @@ Transacao transacaoDe(const ValoresTx &valores, qsizetype posicao, TextosPartilh
     const std::string_view textoTipo = l.bytes(tipo);
     const std::optional<TipoTx> tipoLido = tipoDeBytes(textoTipo);
     if (!tipoLido)
-        l.recusar(tipo, u"não é compra, venda, troca nem recompensa (%1)"_s.arg(citado(textoTipo)));
+        l.recusar(tipo, u"não é compra, venda, troca, recompensa nem transferencia (%1)"_s.arg(citado(textoTipo)));
     t.tipo = *tipoLido;
     t.ativo = l.partilhado(ativo);
     t.quantidade = l.numero(quantidade);
@@ -194,6 +194,8 @@ Transacao transacaoDe(const ValoresTx &valores, qsizetype posicao, TextosPartilh
     t.ativoRecebido = l.opcional(ativoRecebido, &Leitura::partilhado);
     t.quantidadeRecebida = l.opcional(quantidadeRecebida, &Leitura::numero);
     t.origem = l.opcional(origem, &Leitura::partilhado).value_or(u"Manual"_s);
+    // Read for every kind, so that a file written by a newer version keeps the key through a save.
+    t.origemDestino = l.opcional(origemDestino, &Leitura::partilhado);
     t.pais = l.opcional(pais, &Leitura::partilhado).value_or(QString());
     t.idExterno = l.opcional(idExterno, &Leitura::texto);
     return t;

@@ -16,7 +16,7 @@ using Json = nlohmann::ordered_json;
 namespace
 {
 
-constexpr std::array<QStringView, 4> nomesTipo { u"compra", u"venda", u"troca", u"recompensa" };
+constexpr std::array<QStringView, 5> nomesTipo { u"compra", u"venda", u"troca", u"recompensa", u"transferencia" };
 
 bool finito(std::optional<double> x)
 {
@@ -87,6 +87,16 @@ std::optional<QString> Transacao::validar() const
         if (ativoRecebido->compare(ativo, Qt::CaseInsensitive) == 0)
             return u"O ativo recebido tem de ser diferente."_s;
     }
+    if (tipo == TipoTx::transferencia) {
+        if (!origemDestino || aparar(*origemDestino).isEmpty())
+            return u"Falta o destino da transferência."_s;
+        if (aparar(*origemDestino).compare(aparar(origem), Qt::CaseInsensitive) == 0)
+            return u"O destino tem de ser diferente da origem."_s;
+        if (quantidadeRecebida && *quantidadeRecebida <= 0)
+            return u"A quantidade recebida tem de ser maior que zero."_s;
+        if (quantidadeRecebida && *quantidadeRecebida > quantidade)
+            return u"A quantidade recebida não pode ser maior que a enviada."_s;
+    }
     // The number reader accepts the words for not-a-number and infinity, and comparisons with not-a-number
     // are all false: only this last rule stops what slipped through the ones above.
     if (!numerosFinitos())
@@ -134,6 +144,10 @@ void Transacao::escreverJson(EscritorJson &json) const
     if (quantidadeRecebida) {
         json.chave("quantidadeRecebida");
         json.valor(*quantidadeRecebida);
+    }
+    if (origemDestino) {
+        json.chave("origemDestino");
+        json.valor(*origemDestino);
     }
     if (idExterno) {
         json.chave("idExterno");

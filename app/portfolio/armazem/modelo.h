@@ -13,8 +13,11 @@ class EscritorJson;
 /** The first year a transaction may be dated, bitcoin's; the last is the current UTC year. */
 inline constexpr int primeiroAnoTransacoes = 2009;
 
-/** Kind of a portfolio transaction; the order is the one screens and the FIFO engine rely on. */
-enum class TipoTx { compra, venda, troca, recompensa };
+/**
+ * Kind of a portfolio transaction; the order is the one screens and the FIFO engine rely on. A `transferencia`
+ * moves units between two of the user's own providers and is never a disposal.
+ */
+enum class TipoTx : quint8 { compra, venda, troca, recompensa, transferencia };
 
 /** A stored or imported document that cannot be read; what() is the user's text in UTF-8. */
 class ErroDados : public std::runtime_error
@@ -40,8 +43,11 @@ struct Transacao {
     double valorEur = 0;
     double comissaoEur = 0;
     std::optional<QString> ativoRecebido;
+    /** `troca`: the units of `ativoRecebido` received; `transferencia`: the units that arrive (absent: all of them). */
     std::optional<double> quantidadeRecebida;
     QString origem = QStringLiteral("Manual");
+    /** `transferencia` only: the provider the units arrive at. */
+    std::optional<QString> origemDestino;
     QString pais;
     std::optional<QString> idExterno;
 
@@ -56,6 +62,9 @@ struct Transacao {
     void escreverJson(EscritorJson &json) const;
     /** Throws ErroDados when a key has the wrong type, "tipo" is unknown or "data" cannot be read. */
     [[nodiscard]] static Transacao fromJson(const nlohmann::ordered_json &objeto);
+
+    /** The units that arrive at `origemDestino`; those the network fee took stay behind with nobody. */
+    [[nodiscard]] double quantidadeQueChega() const { return quantidadeRecebida.value_or(quantidade); }
 
     bool operator==(const Transacao &) const = default;
 };

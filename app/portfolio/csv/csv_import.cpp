@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr auto cabecalho = "data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais";
+constexpr auto cabecalho = "data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais;origem_destino";
 
 constexpr std::array obrigatorias { u"data", u"tipo", u"ativo", u"quantidade", u"valor_eur" };
 
@@ -33,6 +33,8 @@ constexpr std::array palavrasTipo {
     PalavraTipo { QLatin1StringView("staking"), TipoTx::recompensa },
     PalavraTipo { QLatin1StringView("reward"), TipoTx::recompensa },
     PalavraTipo { QLatin1StringView("airdrop"), TipoTx::recompensa },
+    PalavraTipo { QLatin1StringView("transferencia"), TipoTx::transferencia },
+    PalavraTipo { QLatin1StringView("transfer"), TipoTx::transferencia },
 };
 
 /**
@@ -184,7 +186,8 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
     const auto coluna = [&colunas](QStringView nome) { return colunas.indexOf(nome); };
     const qsizetype cData = coluna(u"data"), cTipo = coluna(u"tipo"), cAtivo = coluna(u"ativo"), cQuantidade = coluna(u"quantidade"),
                     cValor = coluna(u"valor_eur"), cComissao = coluna(u"comissao_eur"), cRecebido = coluna(u"ativo_recebido"),
-                    cQuantidadeRecebida = coluna(u"quantidade_recebida"), cOrigem = coluna(u"origem"), cPais = coluna(u"pais");
+                    cQuantidadeRecebida = coluna(u"quantidade_recebida"), cOrigem = coluna(u"origem"), cPais = coluna(u"pais"),
+                    cDestino = coluna(u"origem_destino");
 
     // Sized once: a million transactions moved as the list grows would cost more than reading them.
     resultado.transacoes.reserve(linhas.size() - 1);
@@ -210,7 +213,7 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
         }
         const std::optional<TipoTx> tipo = tipoDaPalavra(celulas[cTipo]);
         if (!tipo) {
-            rejeitar(u"tipo inválido (compra, venda, troca ou recompensa)."_s);
+            rejeitar(u"tipo inválido (compra, venda, troca, recompensa ou transferencia)."_s);
             continue;
         }
         const std::optional<double> quantidade = lerNum(celulas[cQuantidade]);
@@ -230,6 +233,10 @@ ResultadoCsv lerCsv(const QString &texto, const std::function<QString()> &novoId
         if (t.tipo == TipoTx::troca) {
             t.ativoRecebido = recebidos(celulas[cRecebido]);
             t.quantidadeRecebida = lerNum(celulas[cQuantidadeRecebida]);
+        } else if (t.tipo == TipoTx::transferencia) {
+            // An empty cell means every unit arrived.
+            t.quantidadeRecebida = lerNum(celulas[cQuantidadeRecebida]);
+            t.origemDestino = origens(celulas[cDestino]);
         }
         const QStringView origem = celulas[cOrigem];
         t.origem = origem.isEmpty() ? u"CSV"_s : origens(origem);
@@ -258,6 +265,7 @@ QString transacoesParaCsv(const QList<Transacao> &transacoes)
             t.quantidadeRecebida ? numero(*t.quantidadeRecebida) : QString(),
             campoDeTexto(t.origem),
             campoDeTexto(t.pais),
+            campoDeTexto(t.origemDestino.value_or(QString())),
         };
         texto += campos.join(u';') + u'\n';
     }
@@ -268,8 +276,9 @@ QString modeloCsv()
 {
     return QLatin1StringView(cabecalho)
         + u"\n"
-          u"2024-01-15 10:30;compra;BTC;0,01;400;1;;;Binance;\n"
-          u"2024-03-02;troca;BTC;0,005;250;0,5;ETH;0,08;Binance;\n"
-          u"2024-06-20;recompensa;ETH;0,001;3;;;;Ledger;\n"
-          u"2025-02-10;venda;ETH;0,05;150;0,3;;;Binance;\n"_s;
+          u"2024-01-15 10:30;compra;BTC;0,01;400;1;;;Binance;;\n"
+          u"2024-03-02;troca;BTC;0,005;250;0,5;ETH;0,08;Binance;;\n"
+          u"2024-06-20;recompensa;ETH;0,001;3;;;;Ledger;;\n"
+          u"2024-08-01;transferencia;ETH;0,02;0;0,4;;0,0199;Binance;;Ledger\n"
+          u"2025-02-10;venda;ETH;0,05;150;0,3;;;Binance;;\n"_s;
 }

@@ -29,5 +29,5 @@ inline constexpr qint64 tamanhoMaximoCsv = qint64 { 128 } << 20;
 /** The backup export, which reads back with lerCsv into the same transactions; the byte-order mark is the saver's. */
 [[nodiscard]] QString transacoesParaCsv(const QList<Transacao> &transacoes);
 
-/** The five-line template offered for download. */
+/** The template offered for download, one line per kind. */
 [[nodiscard]] QString modeloCsv();

@@ -114,6 +114,26 @@ Item {
             width: lista.width - 32
             visible: !root.vista.vazia
 
+            Label {
+                topPadding: 12
+                bottomPadding: 8
+                text: "Quando cada lote fica isento"
+                font.bold: true
+                font.pixelSize: 16
+            }
+            Repeater {
+                model: root.vista.lotes
+
+                CartaoResultado {
+                    required property cartao modelData
+
+                    objectName: "lotes"
+                    width: parent.width
+                    titulo: modelData.titulo
+                    linhas: modelData.linhas
+                    avisos: modelData.avisos
+                }
+            }
             CartaoResultado {
                 objectName: "faltaHistorico"
                 visible: root.vista.temFaltaHistorico

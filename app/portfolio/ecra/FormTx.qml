@@ -5,7 +5,7 @@ import Quelvara
 import Quelvara.Portfolio
 import Quelvara.Widgets
 
-// A buy, sale, swap or reward, typed by hand or edited; saved through the controller.
+// A buy, sale, swap, reward or transfer, typed by hand or edited; saved through the controller.
 Ecra {
     id: root
 
@@ -111,12 +111,13 @@ Ecra {
                 }
             }
             Row {
-                visible: estado.troca
+                visible: estado.troca || estado.transferencia
                 width: parent.width
                 spacing: 12
 
                 CampoNum {
                     objectName: "ativoRecebido"
+                    visible: estado.troca
                     width: (parent.width - parent.spacing) / 2
                     rotulo: "Ativo recebido"
                     campo.inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
@@ -125,14 +126,15 @@ Ecra {
                 }
                 CampoNum {
                     objectName: "quantidadeRecebida"
-                    width: (parent.width - parent.spacing) / 2
-                    rotulo: "Quantidade recebida"
+                    width: estado.troca ? (parent.width - parent.spacing) / 2 : parent.width
+                    rotulo: estado.troca ? "Quantidade recebida" : "Quantidade que chegou (vazio: toda)"
                     texto: estado.quantidadeRecebida
                     onEditado: texto => estado.quantidadeRecebida = texto
                 }
             }
             CampoNum {
                 objectName: "valor"
+                visible: !estado.transferencia
                 width: parent.width
                 rotulo: estado.rotuloValor
                 sufixo: "€"
@@ -150,7 +152,7 @@ Ecra {
             CampoNum {
                 objectName: "comissao"
                 width: parent.width
-                rotulo: "Comissão"
+                rotulo: estado.transferencia ? "Comissão de rede (valor em EUR)" : "Comissão"
                 sufixo: "€"
                 texto: estado.comissao
                 onEditado: texto => estado.comissao = texto
@@ -161,14 +163,15 @@ Ecra {
 
                 CampoNum {
                     objectName: "corretora"
-                    width: parent.width - parent.spacing - 110
-                    rotulo: "Corretora / carteira"
+                    width: estado.transferencia ? parent.width : parent.width - parent.spacing - 110
+                    rotulo: estado.transferencia ? "De (corretora / carteira)" : "Corretora / carteira"
                     campo.inputMethodHints: Qt.ImhNone
                     texto: estado.corretora
                     onEditado: texto => estado.corretora = texto
                 }
                 CampoNum {
                     objectName: "pais"
+                    visible: !estado.transferencia
                     width: 110
                     rotulo: "País"
                     campo.inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
@@ -177,9 +180,20 @@ Ecra {
                     onEditado: texto => estado.pais = texto
                 }
             }
+            CampoNum {
+                objectName: "destino"
+                visible: estado.transferencia
+                width: parent.width
+                rotulo: "Para (corretora / carteira)"
+                campo.inputMethodHints: Qt.ImhNone
+                texto: estado.destino
+                onEditado: texto => estado.destino = texto
+            }
             Label {
                 width: parent.width
-                text: "País da entidade com quem fizeste a operação (2 letras, ex.: PT). Necessário para o anexo do IRS."
+                text: estado.transferencia
+                    ? "Uma transferência entre as tuas entidades não é uma venda: as unidades levam a data e o custo da compra. As que a rede cobrou como comissão ficam no custo das que chegam."
+                    : "País da entidade com quem fizeste a operação (2 letras, ex.: PT). Necessário para o anexo do IRS."
                 color: Tema.cinza
                 font.pixelSize: 12
                 wrapMode: Text.Wrap

@@ -30,44 +30,82 @@ Item {
             onMensagem: (texto, duracao) => root.barra.mostrar(texto, duracao)
         }
 
-        // The swap-date setting, shown with or without disposals.
+        // One setting: its switch, shown as stored, and what it changes.
+        component Definicao: Column {
+            id: definicao
+
+            required property string nome
+            required property string texto
+            required property string explicacao
+            required property bool ligado
+            signal alternar(bool valor)
+
+            spacing: 4
+
+            Item {
+                width: parent.width
+                height: interruptor.height
+
+                Label {
+                    id: rotulo
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - interruptor.width - 8
+                    text: definicao.texto
+                    wrapMode: Text.Wrap
+                }
+                Switch {
+                    id: interruptor
+
+                    objectName: definicao.nome
+                    anchors.right: parent.right
+                    Accessible.name: rotulo.text
+                    checked: definicao.ligado
+                    onToggled: {
+                        definicao.alternar(interruptor.checked);
+                        // Shown as stored: the store's answer moves it.
+                        interruptor.checked = Qt.binding(() => definicao.ligado);
+                    }
+                }
+            }
+            Label {
+                width: parent.width
+                text: definicao.explicacao
+                color: Tema.cinza
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+            }
+        }
+
+        // The settings the figures are computed with, shown with or without disposals.
         component Definicoes: Cartao {
             Column {
                 width: parent.width
-                spacing: 4
+                spacing: 12
 
-                Item {
+                Definicao {
                     width: parent.width
-                    height: interruptor.height
-
-                    Label {
-                        id: rotuloHerdaData
-
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - interruptor.width - 8
-                        text: "Trocas: manter a data da compra original"
-                        wrapMode: Text.Wrap
-                    }
-                    Switch {
-                        id: interruptor
-
-                        objectName: "herdaData"
-                        anchors.right: parent.right
-                        Accessible.name: rotuloHerdaData.text
-                        checked: estado.trocaHerdaData
-                        onToggled: {
-                            estado.definirHerdaData(interruptor.checked);
-                            // Shown as stored: the store's answer moves it.
-                            interruptor.checked = Qt.binding(() => estado.trocaHerdaData);
-                        }
-                    }
+                    nome: "herdaData"
+                    texto: "Trocas: manter a data da compra original"
+                    explicacao: "Numa troca cripto→cripto com menos de 365 dias, o valor de aquisição passa para a moeda recebida (art. 10.º n.º 20). A lei não é clara sobre a data: desligado (por defeito, mais prudente) a contagem dos 365 dias recomeça na troca."
+                    ligado: estado.trocaHerdaData
+                    onAlternar: valor => estado.definirHerdaData(valor)
                 }
-                Label {
+                Definicao {
                     width: parent.width
-                    text: "Numa troca cripto→cripto com menos de 365 dias, o valor de aquisição passa para a moeda recebida (art. 10.º n.º 20). A lei não é clara sobre a data: desligado (por defeito, mais prudente) a contagem dos 365 dias recomeça na troca."
-                    color: Tema.cinza
-                    font.pixelSize: 12
-                    wrapMode: Text.Wrap
+                    nome: "fifoPorEntidade"
+                    texto: "FIFO por entidade (art. 43.º, n.º 7 do CIRS)"
+                    explicacao: "Ligado, cada corretora ou carteira tem o seu FIFO: uma venda usa as unidades mais antigas dessa entidade, e uma transferência leva-as com a data e o custo. Desligado, um só FIFO por ativo, como até aqui."
+                    ligado: estado.fifoPorEntidade
+                    onAlternar: valor => estado.definirFifoPorEntidade(valor)
+                }
+                Definicao {
+                    width: parent.width
+                    nome: "acores"
+                    texto: "Resido nos Açores (UTC−1)"
+                    explicacao: "Os 365 dias contam-se pela data civil em Portugal: a do continente e da Madeira, ou a dos Açores, uma hora atrás."
+                    ligado: estado.fusoAcores
+                    onAlternar: valor => estado.definirAcores(valor)
                 }
             }
         }

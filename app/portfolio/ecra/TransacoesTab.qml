@@ -123,7 +123,7 @@ Item {
 
                 Icone {
                     // In the order of the kinds: buy, sell, swap, reward.
-                    nome: ["south_west", "north_east", "swap_horiz", "card_giftcard"][linha.tipo]
+                    nome: ["south_west", "north_east", "swap_horiz", "card_giftcard", "sync_alt"][linha.tipo]
                     color: linha.tipo === 1 ? Tema.dourado : Tema.laranja
                 }
                 Column {

@@ -16,7 +16,7 @@ struct TotaisAtivo {
     double custo;
 };
 
-Cartao cartaoAtivo(const TotaisAtivo &totais, std::optional<double> preco, Instante agora)
+Cartao cartaoAtivo(const TotaisAtivo &totais, std::optional<double> preco, Instante agora, FusoPortugues fuso)
 {
     const LotesAtivo &a = *totais.lotes;
     const double q = totais.quantidade;
@@ -41,14 +41,14 @@ Cartao cartaoAtivo(const TotaisAtivo &totais, std::optional<double> preco, Insta
             semHistorico = true;
             continue;
         }
-        if (l.isentoEm() <= agora)
+        if (l.isentoEm(fuso) <= agora)
             isento += l.quantidade;
-        else if (!proximo || l.isentoEm() < proximo->isentoEm())
+        else if (!proximo || l.isentoEm(fuso) < proximo->isentoEm(fuso))
             proximo = &l;
     }
     cartao.linhas.append({ u"Já isento de IRS (365+ dias)"_s, parte(isento) });
     if (proximo)
-        cartao.linhas.append({ u"Próximo a ficar isento"_s, parte(proximo->quantidade) + u" em "_s + proximo->isentoEm().textoDataUtc() });
+        cartao.linhas.append({ u"Próximo a ficar isento"_s, parte(proximo->quantidade) + u" em "_s + textoDataCivil(proximo->isentoEm(fuso), fuso) });
     if (semHistorico)
         cartao.avisos.append(u"Parte deste saldo não tem compra registada (custo 0)."_s);
     return cartao;
@@ -95,7 +95,48 @@ Cartao cartaoFaltaHistorico(const QStringList &avisos)
     return cartao;
 }
 
+/** One lot: what it is, when it is exempt, and what selling it today would bring. */
+void linhasLote(Cartao &cartao, const Lote &l, std::optional<double> preco, Instante agora, FusoPortugues fuso)
+{
+    const bool isento = !l.semHistorico && l.isentoEm(fuso) <= agora;
+    QString quando = l.semHistorico ? u"sem compra registada: nunca isento"_s
+                                    : (isento ? u"isento desde %1"_s : u"isento a partir de %1"_s).arg(textoDataCivil(l.isentoEm(fuso), fuso));
+    cartao.linhas.append({ u"%1 · %2 · %3"_s.arg(quantidade(l.quantidade), textoDataCivil(l.data, fuso), eur(l.custo)), quando });
+    if (!preco)
+        return;
+    const double ganho = *preco * l.quantidade - l.custo;
+    const double imposto = isento ? 0 : std::max(0.0, ganho) * 0.28;
+    cartao.linhas.append({ u"   vendido hoje: ganho %1"_s.arg(eur(ganho)), u"IRS %1"_s.arg(eur(imposto)) });
+}
+
 } // namespace
+
+QList<Cartao> cartoesLotes(const ResultadoFifo &resultado, const QHash<QString, double> &precos, Instante agora)
+{
+    const FusoPortugues fuso = resultado.opcoes.fuso;
+    QList<Cartao> cartoes;
+    for (const LotesAtivo &a : resultado.lotes) {
+        const auto p = precos.constFind(a.ativo);
+        const std::optional<double> preco = p == precos.cend() ? std::nullopt : std::optional(*p);
+        // Each provider's lots stay together in the list, in the order the providers got one.
+        for (qsizetype inicio = 0; inicio < a.lotes.size();) {
+            const QString &origem = a.lotes[inicio].origem;
+            qsizetype fim = inicio;
+            while (fim < a.lotes.size() && a.lotes[fim].origem == origem)
+                ++fim;
+            Cartao cartao { origem.isEmpty() ? u"Lotes de %1"_s.arg(a.ativo) : u"Lotes de %1 em %2"_s.arg(a.ativo, origem), {}, {} };
+            for (qsizetype i = inicio; i < std::min(fim, inicio + lotesPorCartao); ++i)
+                linhasLote(cartao, a.lotes[i], preco, agora, fuso);
+            if (fim - inicio > lotesPorCartao)
+                cartao.avisos.append(u"… e mais %1 lotes."_s.arg(fim - inicio - lotesPorCartao));
+            if (preco)
+                cartao.avisos.append(u"O IRS de hoje é o de vender só esse lote, a uma contraparte da UE/EEE ou com convenção, sem comissões."_s);
+            cartoes.append(cartao);
+            inicio = fim;
+        }
+    }
+    return cartoes;
+}
 
 Carteira montarCarteira(const ResultadoFifo &resultado, const QHash<QString, double> &precos, const std::optional<QDateTime> &precosEm,
                         const std::optional<QString> &erroPrecos, Instante agora)
@@ -115,8 +156,9 @@ Carteira montarCarteira(const ResultadoFifo &resultado, const QHash<QString, dou
     std::ranges::stable_sort(ordem, std::greater {}, [&](const TotaisAtivo &a) { return precos.value(a.lotes->ativo, 0) * a.quantidade; });
     for (const TotaisAtivo &a : std::as_const(ordem)) {
         const auto p = precos.constFind(a.lotes->ativo);
-        c.ativos.append(cartaoAtivo(a, p == precos.cend() ? std::nullopt : std::optional(*p), agora));
+        c.ativos.append(cartaoAtivo(a, p == precos.cend() ? std::nullopt : std::optional(*p), agora, resultado.opcoes.fuso));
     }
+    c.lotes = cartoesLotes(resultado, precos, agora);
     return c;
 }
 

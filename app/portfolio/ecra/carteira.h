@@ -20,12 +20,15 @@ class Carteira
     Q_PROPERTY(QList<Cartao> ativos MEMBER ativos CONSTANT)
     Q_PROPERTY(bool temFaltaHistorico READ temFaltaHistorico CONSTANT)
     Q_PROPERTY(Cartao faltaHistorico MEMBER faltaHistorico CONSTANT)
+    Q_PROPERTY(QList<Cartao> lotes MEMBER lotes CONSTANT)
 
 public:
     bool vazia = true;
     Cartao resumo;
     QList<Cartao> ativos;
     Cartao faltaHistorico;
+    /** When each open lot becomes exempt: one card per asset, or per asset and provider with FIFO per provider. */
+    QList<Cartao> lotes;
 
     [[nodiscard]] bool temFaltaHistorico() const { return !faltaHistorico.avisos.isEmpty(); }
     friend bool operator==(const Carteira &, const Carteira &) = default;
@@ -34,6 +37,15 @@ public:
 /** The holdings valued at `precos` (assets without a price absent), with the exemption dates as seen at `agora`. */
 [[nodiscard]] Carteira montarCarteira(const ResultadoFifo &resultado, const QHash<QString, double> &precos, const std::optional<QDateTime> &precosEm,
                                       const std::optional<QString> &erroPrecos, Instante agora);
+
+/** Lots shown per card; the rest is counted. */
+inline constexpr qsizetype lotesPorCartao = 12;
+
+/**
+ * Each open lot with its date, quantity and cost, the first day it is exempt, and at `precos` the gain and the tax at
+ * 28 % if sold at `agora` alone.
+ */
+[[nodiscard]] QList<Cartao> cartoesLotes(const ResultadoFifo &resultado, const QHash<QString, double> &precos, Instante agora);
 
 /** The wallet tab's state: the cards rebuilt from the controller. */
 class EstadoCarteira : public EstadoPortfolioBase

@@ -5,7 +5,10 @@
 #include "util/acompanhar.h"
 #include "util/dialogos_ficheiro.h"
 #include "util/num.h"
+#include "portfolio/ecra/eventos_isencao.h"
+#include "util/eventos_portfolio.h"
 #include "util/plataforma.h"
+#include "util/preferencias.h"
 
 #include <QCoroFuture>
 #include <QPromise>
@@ -89,9 +92,20 @@ EstadoPortfolio instantanea(const Repositorio &repo)
     EstadoPortfolio e;
     e.transacoes = repo.transacoes;
     e.trocaHerdaData = repo.trocaHerdaData;
+    e.fifoPorEntidade = repo.fifoPorEntidade;
+    e.fusoAcores = repo.fusoAcores;
     e.paisPorOrigem = repo.paisPorOrigem;
     e.ultimaSyncBinance = repo.ultimaSyncBinance;
-    e.resultado = calcularFifo(e.transacoes, e.trocaHerdaData);
+    OpcoesFifo opcoes { .trocaHerdaData = e.trocaHerdaData,
+        .porEntidade = e.fifoPorEntidade,
+        .fuso = e.fusoAcores ? FusoPortugues::acores : FusoPortugues::continente };
+    e.resultado = calcularFifo(e.transacoes, opcoes);
+    if (!opcoes.porEntidade && !ativosEmVariasOrigens(e.transacoes).isEmpty()) {
+        opcoes.porEntidade = true;
+        const ResultadoFifo porEntidade = calcularFifo(e.transacoes, opcoes);
+        for (const int ano : porEntidade.anos())
+            e.saldoPorEntidade.insert(ano, porEntidade.ano(ano).saldo());
+    }
     e.origens = origensDistintas(e.transacoes);
     e.recentes = recentesPrimeiro(e.transacoes);
     return e;
@@ -205,8 +219,24 @@ void PortfolioCtrl::aplicar(quint64 pedido, EstadoPortfolio estado)
     // The state shown until now may hold the last reference to a long history, and the tabs drop theirs as they
     // redraw: freeing it here would hold the window still for as long as it takes.
     auto anterior = std::make_shared<EstadoPortfolio>(std::exchange(m_estado, std::move(estado)));
+    publicarEventos();
     Q_EMIT alterado();
     QThreadPool::globalInstance()->start([anterior = std::move(anterior)]() mutable { anterior.reset(); });
+}
+
+void PortfolioCtrl::publicarEventos()
+{
+    Preferencias *preferencias = plataforma().preferencias;
+    if (!preferencias)
+        return;
+    const QString eventos = eventosIsencao(m_estado.resultado, Instante::agora());
+    const QString chave = QString::fromUtf16(chaveEventosPortfolio);
+    // The calendar's copy is only a view: failing to write it leaves the portfolio as it is.
+    try {
+        if (preferencias->texto(chave) != eventos)
+            preferencias->guardarTexto(chave, eventos);
+    } catch (const std::exception &) {
+    }
 }
 
 QCoro::Task<> PortfolioCtrl::iniciar()
@@ -314,8 +344,23 @@ QCoro::Task<> PortfolioCtrl::definirPais(QString origem, QString pais)
 
 QCoro::Task<> PortfolioCtrl::definirHerdaData(bool herda)
 {
-    Operacao operacao = [herda](Repositorio &repo) {
-        repo.trocaHerdaData = herda;
+    co_await definirSimNao(&DocumentoPortfolio::trocaHerdaData, herda);
+}
+
+QCoro::Task<> PortfolioCtrl::definirFifoPorEntidade(bool ligado)
+{
+    co_await definirSimNao(&DocumentoPortfolio::fifoPorEntidade, ligado);
+}
+
+QCoro::Task<> PortfolioCtrl::definirAcores(bool ligado)
+{
+    co_await definirSimNao(&DocumentoPortfolio::fusoAcores, ligado);
+}
+
+QCoro::Task<> PortfolioCtrl::definirSimNao(bool DocumentoPortfolio::*definicao, bool valor)
+{
+    Operacao operacao = [definicao, valor](Repositorio &repo) {
+        repo.*definicao = valor;
         repo.guardar();
         return 0;
     };
@@ -362,6 +407,8 @@ QString rotuloTipo(TipoTx tipo)
         return u"Troca"_s;
     case TipoTx::recompensa:
         return u"Recompensa"_s;
+    case TipoTx::transferencia:
+        return u"Transferência"_s;
     }
     return {};
 }

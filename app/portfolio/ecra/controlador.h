@@ -1,5 +1,6 @@
 #pragma once
 
+#include "portfolio/armazem/documento.h"
 #include "portfolio/fifo/fifo.h"
 #include "portfolio/armazem/modelo.h"
 #include "precos/precos_eur.h"
@@ -28,9 +29,16 @@ struct EstadoPortfolio {
     /** The distinct origins of `transacoes`, sorted. */
     QStringList origens;
     bool trocaHerdaData = false;
+    bool fifoPorEntidade = false;
+    bool fusoAcores = false;
     QMap<QString, QString> paisPorOrigem;
     std::optional<Instante> ultimaSyncBinance;
     ResultadoFifo resultado;
+    /**
+     * With FIFO per provider off and an asset held at more than one provider: each year's taxable balance as it
+     * would be with it on, so the user sees what the choice changes. Empty otherwise.
+     */
+    QMap<int, double> saldoPorEntidade;
 };
 
 /**
@@ -90,6 +98,8 @@ public:
     /** The country of a whole source: remembered for it and set on each of its transactions (`origem` compared exactly). */
     [[nodiscard]] QCoro::Task<> definirPais(QString origem, QString pais);
     [[nodiscard]] QCoro::Task<> definirHerdaData(bool herda);
+    [[nodiscard]] QCoro::Task<> definirFifoPorEntidade(bool ligado);
+    [[nodiscard]] QCoro::Task<> definirAcores(bool ligado);
     /** Removes the transactions the exchange sync brought; those typed or imported with its name stay. */
     [[nodiscard]] QCoro::Task<> apagarImportadas();
     /** Remembers when the exchange sync last succeeded. */
@@ -110,6 +120,10 @@ private:
     [[nodiscard]] QCoro::Task<int> executarAntesDoEstado(std::function<int(Repositorio &)> operacao);
     [[nodiscard]] Repositorio &repositorio();
     void aplicar(quint64 pedido, EstadoPortfolio estado);
+    /** Leaves the days the open lots become exempt where the calendar reads them. */
+    void publicarEventos();
+    /** Stores one of the settings kept as true or false, which the figures are then computed with. */
+    [[nodiscard]] QCoro::Task<> definirSimNao(bool DocumentoPortfolio::*definicao, bool valor);
 
     Repositorio *m_repo = nullptr;
     PrecosEur m_precosEur;

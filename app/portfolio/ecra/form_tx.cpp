@@ -44,6 +44,7 @@ void EstadoFormTx::carregarEditada()
     m_ativoRecebido = t->ativoRecebido.value_or(QString {});
     m_quantidadeRecebida = t->quantidadeRecebida ? fmtEditar(*t->quantidadeRecebida) : QString {};
     m_corretora = t->origem;
+    m_destino = t->origemDestino.value_or(QString {});
     m_pais = t->pais;
     Q_EMIT camposAlterados();
 }
@@ -66,14 +67,14 @@ QString EstadoFormTx::textoApagar() const
 QStringList EstadoFormTx::tipos()
 {
     QStringList rotulos;
-    for (TipoTx t : { TipoTx::compra, TipoTx::venda, TipoTx::troca, TipoTx::recompensa })
+    for (TipoTx t : { TipoTx::compra, TipoTx::venda, TipoTx::troca, TipoTx::recompensa, TipoTx::transferencia })
         rotulos.append(rotuloTipo(t));
     return rotulos;
 }
 
 void EstadoFormTx::definirTipo(int tipo)
 {
-    if (tipo < 0 || tipo > static_cast<int>(TipoTx::recompensa) || tipo == this->tipo())
+    if (tipo < 0 || tipo > static_cast<int>(TipoTx::transferencia) || tipo == this->tipo())
         return;
     m_tipo = static_cast<TipoTx>(tipo);
     Q_EMIT camposAlterados();
@@ -88,7 +89,7 @@ QString EstadoFormTx::rotuloValor() const
 {
     // In the order of the kinds.
     static const std::array rotulos { u"Total pago (sem comissão)"_s, u"Total recebido (sem comissão)"_s, u"Valor de mercado da troca"_s,
-        u"Valor de mercado na receção"_s };
+        u"Valor de mercado na receção"_s, u"Sem valor: uma transferência não é uma venda"_s };
     return rotulos[static_cast<std::size_t>(m_tipo)];
 }
 
@@ -205,7 +206,8 @@ std::variant<Transacao, QString> EstadoFormTx::ler() const
     t.tipo = m_tipo;
     t.ativo = m_ativo.trimmed().toUpper();
     t.quantidade = lerNum(m_quantidade).value_or(0);
-    t.valorEur = lerNum(m_valor).value_or(-1);
+    // A transfer has no value of its own: nothing is sold.
+    t.valorEur = transferencia() ? 0 : lerNum(m_valor).value_or(-1);
     t.comissaoEur = lerNum(m_comissao).value_or(0);
     if (troca()) {
         t.ativoRecebido = m_ativoRecebido.trimmed().toUpper();
@@ -213,6 +215,16 @@ std::variant<Transacao, QString> EstadoFormTx::ler() const
     }
     t.origem = m_corretora.trimmed().isEmpty() ? u"Manual"_s : m_corretora.trimmed();
     t.pais = m_pais.trimmed().toUpper();
+    if (transferencia()) {
+        t.origemDestino = m_destino.trimmed();
+        // Left empty, every unit arrived; a text that is no number is not taken as that.
+        if (!m_quantidadeRecebida.trimmed().isEmpty()) {
+            t.quantidadeRecebida = lerNum(m_quantidadeRecebida);
+            if (!t.quantidadeRecebida)
+                return u"A quantidade recebida tem de ser um número (ou fica vazia se chegou tudo)."_s;
+        }
+        t.pais.clear();
+    }
     t.idExterno = m_editada ? m_editada->idExterno : std::nullopt;
     // An empty or unreadable value reads as -1, which names what is missing rather than a negative number.
     if (t.valorEur < 0)

@@ -25,6 +25,7 @@ class EstadoFormTx : public EstadoPortfolioBase
     Q_PROPERTY(QStringList tipos READ tipos CONSTANT)
     Q_PROPERTY(int tipo READ tipo WRITE definirTipo NOTIFY camposAlterados)
     Q_PROPERTY(bool troca READ troca NOTIFY camposAlterados)
+    Q_PROPERTY(bool transferencia READ transferencia NOTIFY camposAlterados)
     Q_PROPERTY(bool comPrecoMercado READ comPrecoMercado NOTIFY camposAlterados)
     Q_PROPERTY(QString rotuloAtivo READ rotuloAtivo NOTIFY camposAlterados)
     Q_PROPERTY(QString rotuloValor READ rotuloValor NOTIFY camposAlterados)
@@ -41,6 +42,7 @@ class EstadoFormTx : public EstadoPortfolioBase
     Q_PROPERTY(QString valor READ valor WRITE definirValor NOTIFY camposAlterados)
     Q_PROPERTY(QString comissao READ comissao WRITE definirComissao NOTIFY camposAlterados)
     Q_PROPERTY(QString corretora READ corretora WRITE definirCorretora NOTIFY camposAlterados)
+    Q_PROPERTY(QString destino READ destino WRITE definirDestino NOTIFY camposAlterados)
     Q_PROPERTY(QString pais READ pais WRITE definirPais NOTIFY camposAlterados)
     Q_PROPERTY(QString erro READ erro NOTIFY erroAlterado)
     Q_PROPERTY(bool aProcurarPreco READ aProcurarPreco NOTIFY aProcurarPrecoAlterado)
@@ -59,6 +61,7 @@ public:
     [[nodiscard]] int tipo() const { return static_cast<int>(m_tipo); }
     void definirTipo(int tipo);
     [[nodiscard]] bool troca() const { return m_tipo == TipoTx::troca; }
+    [[nodiscard]] bool transferencia() const { return m_tipo == TipoTx::transferencia; }
     [[nodiscard]] bool comPrecoMercado() const { return m_tipo == TipoTx::troca || m_tipo == TipoTx::recompensa; }
     [[nodiscard]] QString rotuloAtivo() const;
     [[nodiscard]] QString rotuloValor() const;
@@ -80,8 +83,9 @@ public:
     [[nodiscard]] QString valor() const { return m_valor; }
     [[nodiscard]] QString comissao() const { return m_comissao; }
     [[nodiscard]] QString corretora() const { return m_corretora; }
+    [[nodiscard]] QString destino() const { return m_destino; }
     [[nodiscard]] QString pais() const { return m_pais; }
-    // An edit of what the record is made of clears the message; the source and country take no part in the checks.
+    // An edit of what the record is made of clears the message; the source and country do not.
     void definirAtivo(const QString &texto) { editar(m_ativo, texto, true); }
     void definirQuantidade(const QString &texto) { editar(m_quantidade, texto, true); }
     void definirAtivoRecebido(const QString &texto) { editar(m_ativoRecebido, texto, true); }
@@ -89,6 +93,7 @@ public:
     void definirValor(const QString &texto) { editar(m_valor, texto, true); }
     void definirComissao(const QString &texto) { editar(m_comissao, texto, true); }
     void definirCorretora(const QString &texto) { editar(m_corretora, texto, false); }
+    void definirDestino(const QString &texto) { editar(m_destino, texto, true); }
     void definirPais(const QString &texto) { editar(m_pais, texto, false); }
 
     [[nodiscard]] QString erro() const { return m_erro; }
@@ -136,6 +141,7 @@ private:
     QString m_valor;
     QString m_comissao;
     QString m_corretora = QStringLiteral("Manual");
+    QString m_destino;
     QString m_pais;
     QString m_erro;
     bool m_aProcurarPreco = false;

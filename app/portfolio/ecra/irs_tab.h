@@ -36,8 +36,11 @@ public:
     friend bool operator==(const LinhaOperacao &, const LinhaOperacao &) = default;
 };
 
-/** The taxable card and the exempt card of a year. */
-[[nodiscard]] QList<Cartao> cartoesIrs(const ResumoAno &resumo);
+/**
+ * The taxable card and the exempt card of a year, and, when FIFO per provider would change the figures' basis,
+ * the card with the year's taxable balance computed with it (`saldoPorEntidade`).
+ */
+[[nodiscard]] QList<Cartao> cartoesIrs(const ResumoAno &resumo, std::optional<double> saldoPorEntidade = std::nullopt);
 [[nodiscard]] LinhaOperacao linhaOperacao(const Realizacao &r);
 
 /** The IRS tab's state: the picked year, that year's figures and slices, the swap setting and the report export. */
@@ -51,6 +54,8 @@ class EstadoIrs : public EstadoPortfolioBase
     Q_PROPERTY(QList<Cartao> cartoes READ cartoes NOTIFY alterado)
     Q_PROPERTY(ModeloOperacoes *operacoes READ operacoes CONSTANT)
     Q_PROPERTY(bool trocaHerdaData READ trocaHerdaData NOTIFY alterado)
+    Q_PROPERTY(bool fifoPorEntidade READ fifoPorEntidade NOTIFY alterado)
+    Q_PROPERTY(bool fusoAcores READ fusoAcores NOTIFY alterado)
 
 public:
     explicit EstadoIrs(QObject *parent = nullptr);
@@ -63,10 +68,14 @@ public:
     [[nodiscard]] QList<Cartao> cartoes() const { return m_cartoes; }
     [[nodiscard]] ModeloOperacoes *operacoes() { return &m_operacoes; }
     [[nodiscard]] bool trocaHerdaData() const;
+    [[nodiscard]] bool fifoPorEntidade() const;
+    [[nodiscard]] bool fusoAcores() const;
 
     /** Remembered even when a later change removes the year, so it comes back with its disposals. */
     Q_INVOKABLE void escolherAno(int ano);
     Q_INVOKABLE void definirHerdaData(bool herda);
+    Q_INVOKABLE void definirFifoPorEntidade(bool ligado);
+    Q_INVOKABLE void definirAcores(bool ligado);
     /** Saves the shown year's report as irs_cripto_{year}.csv. */
     Q_INVOKABLE void exportar();
 
@@ -78,12 +87,15 @@ protected:
 
 private:
     [[nodiscard]] int ano() const;
+    /** Waits for a change of setting; when it fails, says why and puts the switches back as stored. */
+    void acompanharDefinicao(QCoro::Task<> alteracao);
 
     /** What the figures were last built from. */
     struct Mostrado {
         QList<Realizacao> realizacoes;
         int escolhido = 0;
         bool trocaHerdaData = false;
+        QMap<int, double> saldoPorEntidade;
     };
 
     std::optional<Mostrado> m_mostrado;

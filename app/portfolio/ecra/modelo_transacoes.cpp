@@ -14,6 +14,8 @@ QString tituloTransacao(const Transacao &t)
 QString subtituloTransacao(const Transacao &t)
 {
     QString texto = t.data.textoDataUtc() + u" · "_s + t.origem;
+    if (t.tipo == TipoTx::transferencia)
+        texto += u" → "_s + t.origemDestino.value_or(QString {});
     if (!t.pais.isEmpty())
         texto += u" ("_s + t.pais + u')';
     return texto;
@@ -50,7 +52,8 @@ QVariant ModeloTransacoes::data(const QModelIndex &indice, int papel) const
     case SubtituloRole:
         return subtituloTransacao(t);
     case ValorRole:
-        return eur(t.valorEur);
+        // A transfer sells nothing: it has no value of its own to show.
+        return t.tipo == TipoTx::transferencia ? QString() : eur(t.valorEur);
     default:
         return {};
     }

@@ -20,15 +20,17 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr auto uso = "Uso: quelvara-irs FICHEIRO [--herda-data] [--ano N --csv]\n"
-                     "  FICHEIRO      portfolio.json, ou um CSV de transações quando o nome acaba em .csv\n"
-                     "  --herda-data  numa troca com menos de 365 dias, manter a data da compra original\n"
-                     "  --ano N --csv escrever o relatório CSV do IRS do ano N em vez do resultado em JSON\n";
+constexpr auto uso = "Uso: quelvara-irs FICHEIRO [--herda-data] [--fifo-por-entidade] [--acores] [--ano N --csv]\n"
+                     "  FICHEIRO             portfolio.json, ou um CSV de transações quando o nome acaba em .csv\n"
+                     "  --herda-data         numa troca com menos de 365 dias, manter a data da compra original\n"
+                     "  --fifo-por-entidade  FIFO em cada entidade (art. 43.º, n.º 7 do CIRS) em vez de um só para cada ativo\n"
+                     "  --acores             contar os dias pela data civil nos Açores (UTC−1) em vez do continente\n"
+                     "  --ano N --csv        escrever o relatório CSV do IRS do ano N em vez do resultado em JSON\n";
 
 struct Pedido {
     bool ajuda = false;
     QString ficheiro;
-    bool herdaData = false;
+    OpcoesFifo opcoes;
     std::optional<int> ano;
     bool csv = false;
 };
@@ -46,7 +48,11 @@ Pedido lerArgumentos(const QStringList &argumentos)
             pedido.ajuda = true;
             return pedido;
         } else if (a == u"--herda-data") {
-            pedido.herdaData = true;
+            pedido.opcoes.trocaHerdaData = true;
+        } else if (a == u"--fifo-por-entidade") {
+            pedido.opcoes.porEntidade = true;
+        } else if (a == u"--acores") {
+            pedido.opcoes.fuso = FusoPortugues::acores;
         } else if (a == u"--csv") {
             pedido.csv = true;
         } else if (a == u"--ano") {
@@ -110,11 +116,17 @@ ResultadoFifo calcularDoFicheiro(const Pedido &pedido, std::ostream &erros)
 {
     const QString &caminho = pedido.ficheiro;
     if (caminho.endsWith(u".csv"_s, Qt::CaseInsensitive))
-        return calcularFifo(lerComMemoria(caminho, [&] { return lerCsvDoFicheiro(caminho, erros); }), pedido.herdaData);
+        return calcularFifo(lerComMemoria(caminho, [&] { return lerCsvDoFicheiro(caminho, erros); }), pedido.opcoes);
     // Held compactly: a large portfolio.json is read here only to be computed over.
     TransacoesCompactas transacoes;
-    const bool herdaData = lerComMemoria(caminho, [&] { return lerPortfolioDoFicheiro(caminho, transacoes).trocaHerdaData; });
-    return calcularFifo(transacoes, pedido.herdaData || herdaData);
+    const DocumentoPortfolio definicoes = lerComMemoria(caminho, [&] { return lerPortfolioDoFicheiro(caminho, transacoes); });
+    // A setting the file has on is on, as its flag would make it.
+    OpcoesFifo opcoes = pedido.opcoes;
+    opcoes.trocaHerdaData = opcoes.trocaHerdaData || definicoes.trocaHerdaData;
+    opcoes.porEntidade = opcoes.porEntidade || definicoes.fifoPorEntidade;
+    if (definicoes.fusoAcores)
+        opcoes.fuso = FusoPortugues::acores;
+    return calcularFifo(transacoes, opcoes);
 }
 
 void escrever(EscritorJson &json, const Realizacao &r)
@@ -130,7 +142,16 @@ void escrever(EscritorJson &json, const Realizacao &r)
     json.campo("troca", r.troca);
     json.campo("semHistorico", r.semHistorico);
     json.campo("pais", r.pais);
-    json.campo("anexo", anexoDe(r));
+    json.chave("anexo");
+    if (const QString anexo = anexoDe(r); anexo.isEmpty())
+        json.nulo();
+    else
+        json.valor(anexo);
+    // Written only when set, so that answers without counterparties abroad read as before.
+    if (r.art10n21)
+        json.campo("art10n21", true);
+    if (r.perdaNaoConta)
+        json.campo("perdaNaoConta", true);
     json.fecharObjeto();
 }
 
@@ -141,6 +162,8 @@ void escrever(EscritorJson &json, const Lote &l)
     json.campo("custo", l.custo);
     json.campo("data", l.data);
     json.campo("semHistorico", l.semHistorico);
+    if (!l.origem.isEmpty())
+        json.campo("origem", l.origem);
     json.fecharObjeto();
 }
 
@@ -152,7 +175,17 @@ void escrever(EscritorJson &json, const ResumoAno &resumo)
     json.campo("perdas", resumo.perdas());
     json.campo("saldo", resumo.saldo());
     json.campo("resultadoIsento", resumo.resultadoIsento());
-    json.campo("impostoTaxaAutonoma", resumo.impostoTaxaAutonoma());
+    json.chave("impostoTaxaAutonoma");
+    if (const std::optional<double> imposto = resumo.impostoTaxaAutonoma())
+        json.valor(*imposto);
+    else
+        json.nulo();
+    if (!resumo.regime())
+        json.campo("nota", notaAntesDoRegime(resumo.ano));
+    if (const double naoRelevantes = resumo.perdasNaoRelevantes(); naoRelevantes != 0)
+        json.campo("perdasNaoRelevantes", naoRelevantes);
+    if (resumo.dependeLeituraBilateral())
+        json.campo("dependeLeituraBilateral", true);
     json.fecharObjeto();
 }
 
@@ -170,7 +203,7 @@ void escreverLista(EscritorJson &json, const Lista &lista)
 }
 
 /**
- * The positions of the slices of each UTC year, most recent year first, found in one pass: asking the result for
+ * The positions of the slices of each civil year, most recent year first, found in one pass: asking the result for
  * each year in turn walks every slice once per year, which a history spread over thousands of years makes endless.
  */
 std::map<int, std::vector<qsizetype>, std::greater<>> posicoesPorAno(const QList<Realizacao> &realizacoes)
@@ -179,7 +212,7 @@ std::map<int, std::vector<qsizetype>, std::greater<>> posicoesPorAno(const QList
     auto ano = anos.end();
     for (qsizetype i = 0; i < realizacoes.size(); ++i) {
         // Slices come in runs of one year.
-        const int deste = realizacoes[i].dataVenda.camposUtc().ano;
+        const int deste = realizacoes[i].ano();
         if (ano == anos.end() || ano->first != deste)
             ano = anos.try_emplace(deste).first;
         ano->second.push_back(i);
@@ -194,7 +227,7 @@ void escreverJson(std::ostream &saida, const ResultadoFifo &r)
     json.chave("realizacoes");
     escreverLista(json, r.realizacoes);
     json.chave("avisos");
-    escreverLista(json, r.avisos);
+    escreverLista(json, r.avisos + r.avisosPais);
     json.chave("lotes");
     json.abrirObjeto();
     for (const LotesAtivo &l : r.lotes) {

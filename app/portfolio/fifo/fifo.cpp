@@ -3,6 +3,9 @@
 #include "util/mapa_textos.h"
 #include "util/num.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -28,21 +31,18 @@ struct Parte {
 };
 
 /**
- * The lots of one asset as a queue. Consumed lots leave from the front by moving `inicio`; the storage is compacted
- * once the consumed part outweighs the open one, so memory follows the open lots and each lot is moved O(1) times.
+ * Lots oldest first. Consumed lots leave from the front by moving `inicio`; the storage is compacted once the consumed
+ * part outweighs the open one, so memory follows the open lots and each lot is moved O(1) times.
  */
-struct Fila {
-    QString ativo {};
+struct Sequencia {
     std::vector<Lote> lotes {};
     std::size_t inicio = 0;
-    bool recebeuLote = false;
 
     [[nodiscard]] bool vazia() const { return inicio == lotes.size(); }
-    [[nodiscard]] Lote &primeiro() { return lotes[inicio]; }
 
-    void retirarPrimeiro()
+    void retirarPrimeiros(std::size_t n)
     {
-        ++inicio;
+        inicio += n;
         if (inicio == lotes.size()) {
             lotes.clear();
             inicio = 0;
@@ -51,6 +51,61 @@ struct Fila {
             inicio = 0;
         }
     }
+};
+
+struct Ativo;
+
+/**
+ * The lots of one asset (at one provider, when FIFO runs per provider) as a queue, in the order they were appended.
+ * Lots moved in by a transfer take their place by date: those older than the last lot appended wait in `chegadas`,
+ * kept in date order, and the two are read merged by date, so that a transfer never shifts a long queue.
+ */
+struct Fila {
+    Ativo *dono = nullptr;
+    QString ativo {};
+    /** Empty with one queue per asset. */
+    QString origem {};
+    Sequencia proprios {};
+    Sequencia chegadas {};
+
+    [[nodiscard]] bool vazia() const { return proprios.vazia() && chegadas.vazia(); }
+
+    void noFim(Lote lote) { proprios.lotes.push_back(std::move(lote)); }
+
+    /** Puts a lot in its place by date: behind every lot of the same date or older. */
+    void porData(Lote lote)
+    {
+        if (chegadas.vazia() && (proprios.vazia() || proprios.lotes.back().data <= lote.data)) {
+            noFim(std::move(lote));
+            return;
+        }
+        const auto lugar = std::upper_bound(chegadas.lotes.begin() + static_cast<std::ptrdiff_t>(chegadas.inicio), chegadas.lotes.end(), lote.data,
+            [](Instante data, const Lote &l) { return data < l.data; });
+        chegadas.lotes.insert(lugar, std::move(lote));
+    }
+
+    /**
+     * Walks the open lots oldest first, merging the two by date (a lot of the queue before a moved-in one of the
+     * same date), until `seguir(lote, dosChegados)` returns false.
+     */
+    template<typename Seguir>
+    void percorrer(Seguir seguir) const
+    {
+        std::size_t i = proprios.inicio;
+        std::size_t j = chegadas.inicio;
+        while (i < proprios.lotes.size() || j < chegadas.lotes.size()) {
+            const bool chegado = j < chegadas.lotes.size() && (i == proprios.lotes.size() || chegadas.lotes[j].data < proprios.lotes[i].data);
+            if (!seguir(chegado ? chegadas.lotes[j++] : proprios.lotes[i++], chegado))
+                return;
+        }
+    }
+};
+
+/** The queues of one asset: one, or one per provider. */
+struct Ativo {
+    QString ativo {};
+    std::vector<Fila *> filas {};
+    bool recebeuLote = false;
 };
 
 /** Quantity text of the warnings: six significant digits without the trailing zeros of a plain form. */
@@ -104,10 +159,12 @@ private:
 
 /** What a disposal takes from the front of a queue, worked out before anything is taken. */
 struct Consumo {
-    /** Lots that go whole (or leave only rounding dust). */
+    /** Lots that go whole (or leave only rounding dust), of the queue's own and of those moved in. */
     std::size_t retirados = 0;
-    /** The lot after them when it is only partly taken: what it keeps. */
+    std::size_t retiradosChegados = 0;
+    /** The lot after them when it is only partly taken: what it keeps, and whether it is one moved in. */
     std::optional<std::pair<double, double>> fica;
+    bool ficaChegado = false;
 };
 
 /** The year's running sums, as the yearly summary adds them: a year whose sums stay finite has finite figures. */
@@ -126,7 +183,7 @@ struct SomasAno {
             isento += resultado;
         else if (resultado > 0)
             ganhos += resultado;
-        else if (resultado < 0)
+        else if (resultado < 0 && !r.perdaNaoConta)
             perdas += resultado;
     }
 };
@@ -139,9 +196,12 @@ struct SomasAno {
 class Motor
 {
 public:
-    Motor(bool trocaHerdaData, qsizetype disposicoes)
-        : m_trocaHerdaData(trocaHerdaData)
+    Motor(const OpcoesFifo &opcoes, qsizetype disposicoes)
+        : m_opcoes(opcoes)
+        , m_paises(opcoes.paises ? opcoes.paises : &PaisesFiscais::daAplicacao())
+        , m_anos(opcoes.fuso)
     {
+        m_resultado.opcoes = opcoes;
         // A disposal usually takes one slice: reserving for all of them spares a long list its growth copies.
         m_resultado.realizacoes.reserve(disposicoes);
     }
@@ -162,13 +222,16 @@ public:
         switch (t.tipo) {
         case TipoTx::compra:
         case TipoTx::recompensa:
-            m_lotes.push_back({ &fila(t.ativo), { QString(), t.quantidade, t.valorEur + t.comissaoEur, t.data, false } });
+            m_lotes.push_back({ &fila(t.ativo, t.origem), { QString(), t.quantidade, t.valorEur + t.comissaoEur, t.data, false } });
             break;
         case TipoTx::venda:
             vender(t);
             break;
         case TipoTx::troca:
             trocar(t);
+            break;
+        case TipoTx::transferencia:
+            transferir(t);
             break;
         }
         if (!finitos(t, realizacoes)) {
@@ -182,11 +245,21 @@ public:
 
     [[nodiscard]] ResultadoFifo concluir() &&
     {
-        for (Fila *f : m_porOrdemDoPrimeiroLote) {
-            if (f->vazia())
-                continue;
-            const auto inicio = f->lotes.begin() + static_cast<std::ptrdiff_t>(f->inicio);
-            m_resultado.lotes.append({ f->ativo, QList<Lote>(std::make_move_iterator(inicio), std::make_move_iterator(f->lotes.end())) });
+        for (Ativo *a : m_porOrdemDoPrimeiroLote) {
+            QList<Lote> lotes;
+            for (Fila *f : a->filas) {
+                if (f->chegadas.vazia()) {
+                    const auto inicio = f->proprios.lotes.begin() + static_cast<std::ptrdiff_t>(f->proprios.inicio);
+                    lotes.append(QList<Lote>(std::make_move_iterator(inicio), std::make_move_iterator(f->proprios.lotes.end())));
+                    continue;
+                }
+                f->percorrer([&lotes](const Lote &l, bool) {
+                    lotes.append(l);
+                    return true;
+                });
+            }
+            if (!lotes.isEmpty())
+                m_resultado.lotes.append({ a->ativo, std::move(lotes) });
         }
         return std::move(m_resultado);
     }
@@ -194,61 +267,153 @@ public:
 private:
     void ignorar(const Transacao &t, const QString &motivo)
     {
-        m_resultado.avisos.append(u"A transação %1 de %2 foi ignorada: %3"_s.arg(t.id, t.data.textoDataUtc(), motivo));
+        m_resultado.avisos.append(u"A transação %1 de %2 foi ignorada: %3"_s.arg(t.id, data(t), motivo));
     }
 
     void vender(const Transacao &t)
     {
-        Fila &f = fila(t.ativo);
+        Fila &f = fila(t.ativo, t.origem);
+        const EstatutoPais contraparte = estatutoDe(t);
         for (const Parte &p : _consumir(f, t.data, t.quantidade)) {
-            m_resultado.realizacoes.append({
+            const bool longo = !p.semHistorico && dias(t.data, p.data) >= diasIsencao;
+            acrescentarRealizacao(contraparte, {
                 .ativo = f.ativo,
                 .quantidade = p.quantidade,
                 .dataVenda = t.data,
                 .valorVenda = p.quantidade / t.quantidade * (t.valorEur - t.comissaoEur),
                 .dataCompra = p.data,
                 .custo = p.custo,
-                .isento = !p.semHistorico && diasEntre(t.data, p.data) >= diasIsencao,
+                .isento = longo && !contraparte.semExclusao(),
                 .troca = false,
                 .semHistorico = p.semHistorico,
                 .pais = t.pais,
+                .fuso = m_opcoes.fuso,
+                .art10n21 = longo && contraparte.semExclusao(),
             });
             if (p.semHistorico)
-                m_resultado.avisos.append(u"Venda de %1 %2 em %3 sem compra registada antes: falta histórico (assumido custo 0)."_s.arg(
-                    textoQuantidade(p.quantidade), f.ativo, t.data.textoDataUtc()));
+                m_resultado.avisos.append(u"Venda de %1 %2 em %3 sem compra registada antes%4: falta histórico (assumido custo 0).%5"_s.arg(
+                    textoQuantidade(p.quantidade), f.ativo, data(t), naOrigem(f), outrasOrigens(f)));
         }
     }
 
     void trocar(const Transacao &t)
     {
         // A valid swap has its received side.
-        Fila &dada = fila(t.ativo);
-        Fila &recebida = fila(*t.ativoRecebido);
+        Fila &dada = fila(t.ativo, t.origem);
+        Fila &recebida = fila(*t.ativoRecebido, t.origem);
         const double qRecebida = *t.quantidadeRecebida;
+        const EstatutoPais contraparte = estatutoDe(t);
         for (const Parte &p : _consumir(dada, t.data, t.quantidade)) {
             const double s = p.quantidade / t.quantidade;
-            if (p.semHistorico || diasEntre(t.data, p.data) < diasIsencao) {
-                const Instante data = m_trocaHerdaData && !p.semHistorico ? p.data : t.data;
-                m_lotes.push_back({ &recebida, { QString(), s * qRecebida, p.custo + t.comissaoEur * s, data, p.semHistorico } });
+            const bool longo = !p.semHistorico && dias(t.data, p.data) >= diasIsencao;
+            // Without the exclusion (art. 10.º, n.º 21) a swap is realised whatever the holding time.
+            if (p.semHistorico || (!longo && !contraparte.semExclusao())) {
+                const Instante desde = m_opcoes.trocaHerdaData && !p.semHistorico ? p.data : t.data;
+                m_lotes.push_back({ &recebida, { QString(), s * qRecebida, p.custo + t.comissaoEur * s, desde, p.semHistorico } });
                 if (p.semHistorico)
-                    m_resultado.avisos.append(u"Troca de %1 %2 em %3 sem compra registada antes: falta histórico (o %4 recebido fica com custo 0)."_s.arg(
-                        textoQuantidade(p.quantidade), dada.ativo, t.data.textoDataUtc(), recebida.ativo));
+                    m_resultado.avisos.append(u"Troca de %1 %2 em %3 sem compra registada antes%4: falta histórico (o %5 recebido fica com custo 0).%6"_s.arg(
+                        textoQuantidade(p.quantidade), dada.ativo, data(t), naOrigem(dada), recebida.ativo, outrasOrigens(dada)));
                 continue;
             }
-            m_resultado.realizacoes.append({
+            acrescentarRealizacao(contraparte, {
                 .ativo = dada.ativo,
                 .quantidade = p.quantidade,
                 .dataVenda = t.data,
                 .valorVenda = t.valorEur * s,
                 .dataCompra = p.data,
                 .custo = p.custo,
-                .isento = true,
+                .isento = !contraparte.semExclusao(),
                 .troca = true,
                 .semHistorico = false,
                 .pais = t.pais,
+                .fuso = m_opcoes.fuso,
+                .art10n21 = contraparte.semExclusao(),
             });
             m_lotes.push_back({ &recebida, { QString(), s * qRecebida, (t.valorEur + t.comissaoEur) * s, t.data, false } });
         }
+    }
+
+    /** A taxable loss against a privileged regime does not count (art. 43.º, n.º 5). */
+    void acrescentarRealizacao(const EstatutoPais &contraparte, Realizacao r)
+    {
+        r.perdaNaoConta = contraparte.regimePrivilegiado && !r.isento && r.resultado() < 0;
+        m_resultado.realizacoes.append(std::move(r));
+    }
+
+    /**
+     * Where the disposal's counterparty stands, from 2023 on (before, no tax applied and neither rule did). The last
+     * country and year asked for are kept: disposals mostly repeat them.
+     */
+    EstatutoPais estatutoDe(const Transacao &t)
+    {
+        const int ano = m_anos.de(t.data);
+        if (ano < primeiroAnoRegimeCripto || t.pais.isEmpty())
+            return {};
+        if (ano != m_ultimoEstatuto.ano || t.pais != m_ultimoEstatuto.pais) {
+            m_ultimoEstatuto = { t.pais, ano, m_paises->estatuto(t.pais, ano) };
+            if (const QString aviso = PaisesFiscais::aviso(t.pais, m_ultimoEstatuto.estatuto.categoria); !aviso.isEmpty() && !m_paisesAvisados.contains(t.pais)) {
+                m_paisesAvisados.insert(t.pais);
+                m_resultado.avisosPais.append(aviso);
+            }
+        }
+        return m_ultimoEstatuto.estatuto;
+    }
+
+    void transferir(const Transacao &t)
+    {
+        const double chegam = t.quantidadeQueChega() / t.quantidade;
+        if (!m_opcoes.porEntidade) {
+            encolherMaisAntigas(fila(t.ativo, t.origem), t.quantidade, chegam);
+            return;
+        }
+        // A valid transfer has its destination.
+        Fila &de = fila(t.ativo, t.origem);
+        Fila &para = fila(t.ativo, *t.origemDestino);
+        for (const Parte &p : _consumir(de, t.data, t.quantidade)) {
+            // The cost of the units the network fee took stays with those that arrive.
+            m_lotes.push_back({ &para, { QString(), p.quantidade * chegam, p.custo, p.data, p.semHistorico }, true });
+            if (p.semHistorico)
+                m_resultado.avisos.append(
+                    u"Transferência de %1 %2 de %3 para %4 em %5 sem compra registada antes%6: falta histórico (as unidades em falta chegam com custo 0).%7"_s
+                        .arg(textoQuantidade(p.quantidade), de.ativo, t.origem, para.origem, data(t), naOrigem(de), outrasOrigens(de, &para)));
+        }
+    }
+
+    /**
+     * With one queue for the asset the units stay where they are in it, with their cost and date; only the oldest
+     * ones shrink by what the network fee took in kind.
+     */
+    static void encolherMaisAntigas(Fila &f, double quantidade, double chegam)
+    {
+        if (chegam == 1)
+            return;
+        double rest = quantidade;
+        // With one queue per asset no lot is ever moved in.
+        std::vector<Lote> &lotes = f.proprios.lotes;
+        for (std::size_t i = f.proprios.inicio; rest > (quantidade + 1) * 1e-12 && i < lotes.size(); ++i) {
+            Lote &lote = lotes[i];
+            const double take = std::min(rest, lote.quantidade);
+            lote.quantidade -= take * (1 - chegam);
+            rest -= take;
+        }
+    }
+
+    [[nodiscard]] qint64 dias(Instante venda, Instante compra) const { return diasCivisEntre(venda, compra, m_opcoes.fuso); }
+    [[nodiscard]] QString data(const Transacao &t) const { return textoDataCivil(t.data, m_opcoes.fuso); }
+
+    /** " em Binance" for a warning about the queue of one provider; nothing with one queue per asset. */
+    [[nodiscard]] QString naOrigem(const Fila &f) const { return m_opcoes.porEntidade ? u" em "_s + f.origem : QString(); }
+
+    /** The hint that the units may be at another provider, naming those that hold the asset now. */
+    [[nodiscard]] QString outrasOrigens(const Fila &f, const Fila *tambemNao = nullptr) const
+    {
+        if (!m_opcoes.porEntidade)
+            return {};
+        QStringList outras;
+        for (const Fila *outra : f.dono->filas)
+            if (outra != &f && outra != tambemNao && !outra->vazia())
+                outras.append(outra->origem);
+        return outras.isEmpty() ? QString() : u" Há %1 em %2: regista a transferência."_s.arg(f.ativo, outras.join(u", "_s));
     }
 
     /**
@@ -263,19 +428,23 @@ private:
         // Relative to the disposal, as a double cannot resolve less than that on a large quantity: a sale
         // ending on a lot boundary would otherwise take a slice of rounding noise from the next lot.
         const double poeira = (qty + 1) * 1e-12;
-        for (std::size_t i = f.inicio; rest > poeira && i < f.lotes.size(); ++i) {
-            const Lote &first = f.lotes[i];
+        f.percorrer([&](const Lote &first, bool chegado) {
+            if (rest <= poeira)
+                return false;
             const double take = rest >= first.quantidade ? first.quantidade : rest;
             // Taking the whole lot takes its whole cost, also for a lot of nothing (no 0/0).
             const double c = take == first.quantidade ? first.custo : first.custo * (take / first.quantidade);
             m_partes.push_back({ take, c, first.data, first.semHistorico });
             // Dust left by rounding goes with the lot.
-            if (first.quantidade - take <= (take + 1) * 1e-12)
-                ++consumo.retirados;
-            else
+            if (first.quantidade - take <= (take + 1) * 1e-12) {
+                ++(chegado ? consumo.retiradosChegados : consumo.retirados);
+            } else {
                 consumo.fica = std::pair(first.quantidade - take, first.custo - c);
+                consumo.ficaChegado = chegado;
+            }
             rest -= take;
-        }
+            return true;
+        });
         if (rest > (qty + 1) * 1e-9)
             m_partes.push_back({ rest, 0, data, true });
         m_consumo.emplace(&f, consumo);
@@ -285,7 +454,7 @@ private:
     /** Whether every figure the transaction brings (its slices from `primeira` on), and the year's sums with them, is a finite number. */
     [[nodiscard]] bool finitos(const Transacao &t, qsizetype primeira)
     {
-        for (const auto &[f, lote] : m_lotes)
+        for (const auto &[f, lote, porData] : m_lotes)
             if (!std::isfinite(lote.quantidade) || !std::isfinite(lote.custo))
                 return false;
         if (primeira == m_resultado.realizacoes.size())
@@ -310,60 +479,95 @@ private:
     {
         if (m_consumo) {
             auto &[f, consumo] = *m_consumo;
-            for (std::size_t i = 0; i < consumo.retirados; ++i)
-                f->retirarPrimeiro();
+            f->proprios.retirarPrimeiros(consumo.retirados);
+            f->chegadas.retirarPrimeiros(consumo.retiradosChegados);
             if (consumo.fica) {
-                f->primeiro().quantidade = consumo.fica->first;
-                f->primeiro().custo = consumo.fica->second;
+                Sequencia &parcial = consumo.ficaChegado ? f->chegadas : f->proprios;
+                Lote &primeiro = parcial.lotes[parcial.inicio];
+                primeiro.quantidade = consumo.fica->first;
+                primeiro.custo = consumo.fica->second;
             }
         }
-        for (auto &[f, lote] : m_lotes)
-            acrescentar(*f, std::move(lote));
+        for (auto &[f, lote, porData] : m_lotes)
+            acrescentar(*f, std::move(lote), porData);
     }
 
-    void acrescentar(Fila &f, Lote lote)
+    void acrescentar(Fila &f, Lote lote, bool porData)
     {
         lote.ativo = f.ativo;
-        if (!f.recebeuLote) {
-            f.recebeuLote = true;
-            m_porOrdemDoPrimeiroLote.push_back(&f);
+        lote.origem = f.origem;
+        Ativo &a = *f.dono;
+        if (!a.recebeuLote) {
+            a.recebeuLote = true;
+            m_porOrdemDoPrimeiroLote.push_back(&a);
         }
-        f.lotes.push_back(std::move(lote));
+        if (porData)
+            f.porData(std::move(lote));
+        else
+            f.noFim(std::move(lote));
     }
 
-    /** The queue of a ticker; tickers that differ only in case share one. */
-    Fila &fila(const QString &ticker)
+    /** The queue of a ticker at a provider (one for all of them unless FIFO runs per provider); tickers that differ only in case share one. */
+    Fila &fila(const QString &ticker, const QString &origem)
     {
-        if (const std::optional<Fila *> conhecida = m_porTicker.procurar(ticker))
-            return **conhecida;
-        const QString ativo = ticker.toUpper();
-        Fila *f = m_porTicker.procurar(ativo).value_or(nullptr);
-        if (!f) {
-            f = &m_filas.emplace_back(Fila { .ativo = ativo });
-            m_porTicker.inserir(ativo, f);
-        }
-        m_porTicker.inserir(ticker, f);
-        return *f;
+        Ativo &a = ativo(ticker);
+        if (!m_opcoes.porEntidade)
+            return *a.filas.front();
+        for (Fila *f : a.filas)
+            if (f->origem == origem)
+                return *f;
+        return *a.filas.emplace_back(&m_filas.emplace_back(Fila { .dono = &a, .ativo = a.ativo, .origem = origem }));
     }
 
-    bool m_trocaHerdaData;
-    std::deque<Fila> m_filas; // a deque keeps the queues in place as more are added
-    MapaTextos<Fila *> m_porTicker; // as written and upper-cased
-    std::vector<Fila *> m_porOrdemDoPrimeiroLote;
-    AnosUtc m_anos;
+    Ativo &ativo(const QString &ticker)
+    {
+        if (const std::optional<Ativo *> conhecido = m_porTicker.procurar(ticker))
+            return **conhecido;
+        const QString nome = ticker.toUpper();
+        Ativo *a = m_porTicker.procurar(nome).value_or(nullptr);
+        if (!a) {
+            a = &m_ativos.emplace_back(Ativo { .ativo = nome });
+            if (!m_opcoes.porEntidade)
+                a->filas.push_back(&m_filas.emplace_back(Fila { .dono = a, .ativo = nome }));
+            m_porTicker.inserir(nome, a);
+        }
+        m_porTicker.inserir(ticker, a);
+        return *a;
+    }
+
+    OpcoesFifo m_opcoes;
+    const PaisesFiscais *m_paises;
+    struct UltimoEstatuto {
+        QString pais;
+        int ano = 0;
+        EstatutoPais estatuto;
+    } m_ultimoEstatuto;
+    QSet<QString> m_paisesAvisados;
+    // Deques keep the queues and assets in place as more are added.
+    std::deque<Fila> m_filas;
+    std::deque<Ativo> m_ativos;
+    MapaTextos<Ativo *> m_porTicker; // as written and upper-cased
+    std::vector<Ativo *> m_porOrdemDoPrimeiroLote;
+    AnosCivis m_anos;
     SomasAno m_somas;
     ResultadoFifo m_resultado;
     // The current transaction's effects, kept from one to the next so that their storage is reused.
     std::vector<Parte> m_partes;
     std::optional<std::pair<Fila *, Consumo>> m_consumo;
-    std::vector<std::pair<Fila *, Lote>> m_lotes;
+    /** Each new lot, its queue, and whether it takes its place by date (units moved in) rather than at the back. */
+    struct NovoLote {
+        Fila *fila;
+        Lote lote;
+        bool porData = false;
+    };
+    std::vector<NovoLote> m_lotes;
 };
 
 } // namespace
 
-Instante Lote::isentoEm() const
+Instante Lote::isentoEm(FusoPortugues fuso) const
 {
-    return data.diaUtc() + std::chrono::hours(24 * diasIsencao);
+    return inicioDoDiaCivil(diaCivil(data, fuso) + diasIsencao, fuso);
 }
 
 const QList<Lote> &ResultadoFifo::lotesDe(QStringView ativo) const
@@ -391,7 +595,7 @@ double ResultadoFifo::custo(QStringView ativo) const
     return soma;
 }
 
-ResultadoFifo calcularFifo(FonteFifo &transacoes, bool trocaHerdaData)
+ResultadoFifo calcularFifo(FonteFifo &transacoes, const OpcoesFifo &opcoes)
 {
     qsizetype disposicoes = 0;
     bool ordenadas = true;
@@ -400,7 +604,7 @@ ResultadoFifo calcularFifo(FonteFifo &transacoes, bool trocaHerdaData)
         disposicoes += tipo == TipoTx::venda || tipo == TipoTx::troca;
         ordenadas = ordenadas && (i == 0 || transacoes.data(i - 1) <= transacoes.data(i));
     }
-    Motor motor(trocaHerdaData, disposicoes);
+    Motor motor(opcoes, disposicoes);
     // A list already in date order, as most are, needs no order of its own.
     if (ordenadas) {
         for (qsizetype i = 0; i < transacoes.tamanho(); ++i)
@@ -412,8 +616,35 @@ ResultadoFifo calcularFifo(FonteFifo &transacoes, bool trocaHerdaData)
     return std::move(motor).concluir();
 }
 
-ResultadoFifo calcularFifo(const QList<Transacao> &transacoes, bool trocaHerdaData)
+ResultadoFifo calcularFifo(const QList<Transacao> &transacoes, const OpcoesFifo &opcoes)
 {
     FonteLista fonte(transacoes);
-    return calcularFifo(fonte, trocaHerdaData);
+    return calcularFifo(fonte, opcoes);
+}
+
+ResultadoFifo calcularFifo(const QList<Transacao> &transacoes, bool trocaHerdaData)
+{
+    return calcularFifo(transacoes, OpcoesFifo { .trocaHerdaData = trocaHerdaData });
+}
+
+QStringList ativosEmVariasOrigens(const QList<Transacao> &transacoes)
+{
+    QStringList ativos;
+    QHash<QString, QString> primeiraOrigem;
+    const auto visto = [&](const QString &ticker, const QString &origem) {
+        const QString ativo = ticker.toUpper();
+        const auto it = primeiraOrigem.constFind(ativo);
+        if (it == primeiraOrigem.cend())
+            primeiraOrigem.insert(ativo, origem);
+        else if (*it != origem && !ativos.contains(ativo))
+            ativos.append(ativo);
+    };
+    for (const Transacao &t : transacoes) {
+        visto(t.ativo, t.origem);
+        if (t.tipo == TipoTx::troca && t.ativoRecebido)
+            visto(*t.ativoRecebido, t.origem);
+        if (t.tipo == TipoTx::transferencia && t.origemDestino)
+            visto(t.ativo, *t.origemDestino);
+    }
+    return ativos;
 }

@@ -1,39 +1,41 @@
 #pragma once
 
+#include "util/dia_civil.h"
 #include "util/instante.h"
 
 #include <QString>
 
-#include <chrono>
 
-/** Whole days between the UTC calendar days of two instants: the count the 365-day exemption rests on. */
-[[nodiscard]] inline qint64 diasEntre(Instante depois, Instante antes)
-{
-    constexpr qint64 usPorDia = std::chrono::microseconds(std::chrono::hours(24)).count();
-    // Each side's day number first: dates a file can hold lie up to 550 000 years apart, which as one
-    // difference in microseconds no longer fits in 64 bits.
-    return depois.diaUtc().microssegundos() / usPorDia - antes.diaUtc().microssegundos() / usPorDia;
-}
-
-/** The UTC calendar year of instants, with its bounds kept so that runs of one year cost a comparison. */
-class AnosUtc
+/** The civil year in Portugal of instants, with its bounds kept so that runs of one year cost a comparison. */
+class AnosCivis
 {
 public:
+    explicit AnosCivis(FusoPortugues fuso)
+        : m_fuso(fuso)
+    {
+    }
+
     [[nodiscard]] int de(Instante t)
     {
         if (t < m_inicio || t >= m_fim) {
-            m_ano = t.camposUtc().ano;
-            m_inicio = Instante::deUtc({ .ano = m_ano });
-            m_fim = Instante::deUtc({ .ano = m_ano + 1 });
+            m_ano = camposCivis(t, m_fuso).ano;
+            m_inicio = inicioDoAno(m_ano);
+            m_fim = inicioDoAno(m_ano + 1);
         }
         return m_ano;
     }
 
 private:
+    [[nodiscard]] Instante inicioDoAno(int ano) const { return inicioDoDiaCivil(diaCivil(Instante::deUtc({ .ano = ano, .hora = 12 }), m_fuso), m_fuso); }
+
+    FusoPortugues m_fuso;
     int m_ano = 0;
     Instante m_inicio;
     Instante m_fim;
 };
+
+/** The first year of the IRS regime of crypto-assets (Lei n.º 24-D/2022): before it individuals paid no tax on them. */
+inline constexpr int primeiroAnoRegimeCripto = 2023;
 
 /** One realised disposal of a slice of one acquisition lot. */
 struct Realizacao {
@@ -52,8 +54,18 @@ struct Realizacao {
     bool semHistorico = false;
     /** Counterparty country of the disposing transaction, as stored. */
     QString pais {};
+    /** Whose civil dates count the days and give the year. */
+    FusoPortugues fuso = FusoPortugues::continente;
+    /**
+     * The counterparty is outside the EU/EEA with neither treaty nor agreement (art. 10.º, n.º 21): a slice held 365
+     * days or more is taxed, and a swap is realised.
+     */
+    bool art10n21 = false;
+    /** A taxable loss against a privileged tax regime, which does not count (art. 43.º, n.º 5). */
+    bool perdaNaoConta = false;
 
-    [[nodiscard]] qint64 diasDetencao() const { return diasEntre(dataVenda, dataCompra); }
+    [[nodiscard]] qint64 diasDetencao() const { return diasCivisEntre(dataVenda, dataCompra, fuso); }
+    [[nodiscard]] int ano() const { return camposCivis(dataVenda, fuso).ano; }
     [[nodiscard]] double resultado() const { return valorVenda - custo; }
 
     bool operator==(const Realizacao &) const = default;

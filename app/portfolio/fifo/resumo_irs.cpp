@@ -18,7 +18,7 @@ double somaResultados(const QList<Realizacao> &fatias, Filtro incluir)
     double soma = 0;
     for (const Realizacao &r : fatias) {
         const double resultado = r.resultado();
-        if (incluir(resultado))
+        if (incluir(resultado, r))
             soma += resultado;
     }
     return soma;
@@ -42,15 +42,21 @@ QString linhaRelatorio(const Realizacao &r)
     if (r.semHistorico)
         notas << u"sem compra registada (custo 0)"_s;
     notas << u"comissoes incluidas nos valores"_s;
+    if (r.ano() < primeiroAnoRegimeCripto)
+        notas << u"antes de 2023: sem imposto nem anexo"_s;
+    if (r.art10n21)
+        notas << u"contraparte sem convencao nem acordo: tributado (art. 10.o n.o 21)"_s;
+    if (r.perdaNaoConta)
+        notas << u"perda com regime fiscal privilegiado: nao conta (art. 43.o n.o 5)"_s;
 
     return QStringList {
         anexoDe(r),
         r.ativo,
         comVirgula(textoCurto(r.quantidade)),
         r.pais,
-        r.dataVenda.textoDataUtc(),
+        textoDataCivil(r.dataVenda, r.fuso),
         euros(r.valorVenda),
-        r.dataCompra.textoDataUtc(),
+        textoDataCivil(r.dataCompra, r.fuso),
         euros(r.custo),
         euros(r.resultado()),
         QString::number(r.diasDetencao()),
@@ -64,12 +70,22 @@ QString linhaRelatorio(const Realizacao &r)
 
 double ResumoAno::ganhos() const
 {
-    return somaResultados(tributaveis, [](double x) { return x > 0; });
+    return somaResultados(tributaveis, [](double x, const Realizacao &) { return x > 0; });
 }
 
 double ResumoAno::perdas() const
 {
-    return somaResultados(tributaveis, [](double x) { return x < 0; });
+    return somaResultados(tributaveis, [](double x, const Realizacao &r) { return x < 0 && !r.perdaNaoConta; });
+}
+
+double ResumoAno::perdasNaoRelevantes() const
+{
+    return somaResultados(tributaveis, [](double, const Realizacao &r) { return r.perdaNaoConta; });
+}
+
+bool ResumoAno::dependeLeituraBilateral() const
+{
+    return std::ranges::any_of(tributaveis, &Realizacao::art10n21);
 }
 
 double ResumoAno::saldo() const
@@ -79,19 +95,32 @@ double ResumoAno::saldo() const
 
 double ResumoAno::resultadoIsento() const
 {
-    return somaResultados(isentas, [](double) { return true; });
+    return somaResultados(isentas, [](double, const Realizacao &) { return true; });
 }
 
-double ResumoAno::impostoTaxaAutonoma() const
+std::optional<double> ResumoAno::impostoTaxaAutonoma() const
 {
+    if (!regime())
+        return std::nullopt;
     const double s = saldo();
     return s > 0 ? s * 0.28 : 0;
 }
 
+QString notaAntesDoRegime(int ano)
+{
+    return u"O regime dos criptoativos começou em 2023 (Lei n.º 24-D/2022): em %1 não há imposto estimado nem anexo. "
+           "O tempo de detenção antes de 2023 conta para os 365 dias (art. 220.º)."_s.arg(ano);
+}
+
 QString anexoDe(const Realizacao &r)
 {
+    if (r.ano() < primeiroAnoRegimeCripto)
+        return {};
     if (r.isento)
         return u"Anexo G1 · quadro 7"_s;
+    // Held 365 days or more but taxed, as the counterparty has neither treaty nor agreement (art. 10.º, n.º 21).
+    if (r.art10n21 && r.diasDetencao() >= 365)
+        return u"Anexo G · quadro 18B"_s;
     if (r.pais == u"PT")
         return u"Anexo G · quadro 18A"_s;
     if (!r.pais.isEmpty())
@@ -113,7 +142,7 @@ QString relatorioCsv(const ResumoAno &resumo)
 QList<int> ResultadoFifo::anos() const
 {
     QList<int> anos;
-    AnosUtc calendario;
+    AnosCivis calendario(opcoes.fuso);
     for (const Realizacao &r : realizacoes) {
         const int ano = calendario.de(r.dataVenda);
         // Slices come in runs of one year: only a change of year can bring a new one.
@@ -131,10 +160,9 @@ ResumoAno ResultadoFifo::ano(int ano) const
     // no disposal, and its bounds in microseconds would overflow and could take in the slices of another year.
     if (!Instante::cabe({ .ano = ano }) && !Instante::cabe({ .ano = ano, .mes = 12, .dia = 31 }))
         return resumo;
-    const Instante inicio = Instante::deUtc({ .ano = ano });
-    const Instante fim = Instante::deUtc({ .ano = ano + 1 });
+    AnosCivis calendario(opcoes.fuso);
     for (const Realizacao &r : realizacoes) {
-        if (r.dataVenda < inicio || r.dataVenda >= fim)
+        if (calendario.de(r.dataVenda) != ano)
             continue;
         (r.isento ? resumo.isentas : resumo.tributaveis).append(r);
     }

@@ -34,6 +34,7 @@ void TransacoesCompactas::acrescentar(Transacao &&t)
         .ativo = posicaoDe(t.ativo),
         .ativoRecebido = t.ativoRecebido ? posicaoDe(*t.ativoRecebido) : semTexto,
         .origem = posicaoDe(t.origem),
+        .origemDestino = t.origemDestino ? posicaoDe(*t.origemDestino) : semTexto,
         .pais = posicaoDe(t.pais),
         .id = guardar(t.id),
         .idExterno = t.idExterno ? guardar(*t.idExterno) : Letras {},
@@ -64,18 +65,24 @@ const Transacao &TransacoesCompactas::transacao(qsizetype i)
     m_atual.quantidade = r.quantidade;
     m_atual.valorEur = r.valorEur;
     m_atual.comissaoEur = r.comissaoEur;
-    if (r.ativoRecebido == semTexto)
-        m_atual.ativoRecebido.reset();
-    else
-        partilhar(m_atual.ativoRecebido ? *m_atual.ativoRecebido : m_atual.ativoRecebido.emplace(), m_textos[r.ativoRecebido]);
+    partilharOpcional(m_atual.ativoRecebido, r.ativoRecebido);
     m_atual.quantidadeRecebida = r.temQuantidadeRecebida ? std::optional(r.quantidadeRecebida) : std::nullopt;
     partilhar(m_atual.origem, m_textos[r.origem]);
+    partilharOpcional(m_atual.origemDestino, r.origemDestino);
     partilhar(m_atual.pais, m_textos[r.pais]);
     if (!r.temIdExterno)
         m_atual.idExterno.reset();
     else
         copiar(r.idExterno, m_atual.idExterno ? *m_atual.idExterno : m_atual.idExterno.emplace());
     return m_atual;
+}
+
+void TransacoesCompactas::partilharOpcional(std::optional<QString> &destino, quint32 posicao) const
+{
+    if (posicao == semTexto)
+        destino.reset();
+    else
+        partilhar(destino ? *destino : destino.emplace(), m_textos[posicao]);
 }
 
 quint32 TransacoesCompactas::posicaoDe(const QString &texto)

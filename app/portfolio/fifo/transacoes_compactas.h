@@ -44,10 +44,11 @@ private:
         double valorEur;
         double comissaoEur;
         double quantidadeRecebida;
-        // Positions in m_textos, semTexto for an absent asset received.
+        // Positions in m_textos, semTexto for an absent asset received or destination.
         quint32 ativo;
         quint32 ativoRecebido;
         quint32 origem;
+        quint32 origemDestino;
         quint32 pais;
         Letras id;
         Letras idExterno;
@@ -57,6 +58,7 @@ private:
     };
 
     [[nodiscard]] quint32 posicaoDe(const QString &texto);
+    void partilharOpcional(std::optional<QString> &destino, quint32 posicao) const;
     [[nodiscard]] Letras guardar(QStringView texto);
     void copiar(Letras letras, QString &destino) const;
 

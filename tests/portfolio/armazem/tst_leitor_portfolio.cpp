@@ -25,7 +25,7 @@ QList<Transacao> varias(qsizetype n)
         Transacao t;
         t.id = u"tx-%1-ç"_s.arg(i);
         t.data = Instante::deUtc({ .ano = 2021, .dia = 1 + static_cast<int>(i % 700), .hora = static_cast<int>(i % 24) });
-        t.tipo = static_cast<TipoTx>(i % 4);
+        t.tipo = static_cast<TipoTx>(i % 5);
         t.ativo = i % 3 ? u"BTC"_s : u"eth"_s;
         t.quantidade = 0.5 + static_cast<double>(i % 7);
         t.valorEur = 100.25 * static_cast<double>(i % 11);
@@ -35,6 +35,8 @@ QList<Transacao> varias(qsizetype n)
             t.quantidadeRecebida = 3;
         }
         t.origem = i % 5 ? u"Binance"_s : u"Manual"_s;
+        if (t.tipo == TipoTx::transferencia)
+            t.origemDestino = u"Ledger"_s;
         t.pais = i % 2 ? u"PT"_s : QString();
         if (i % 9 == 0)
             t.idExterno = u"ext-%1"_s.arg(i);
@@ -135,7 +137,7 @@ void TesteLeitorPortfolio::recusaNomeiaTransacaoECampo_data()
         << boa + R"(,{"id":"b","data":"2024-01-16T10:30:00.000Z","tipo":"venda","ativo":"BTC","quantidade":1e400,"valorEur":1})"
         << u"Transação 2 (id \"b\") ilegível: \"quantidade\" é um número grande demais."_s;
     QTest::newRow("tipo desconhecido") << QByteArray(boa).replace("\"compra\"", "\"Compra\"")
-                                       << u"Transação 1 (id \"a\") ilegível: \"tipo\" não é compra, venda, troca nem recompensa (\"Compra\")."_s;
+                                       << u"Transação 1 (id \"a\") ilegível: \"tipo\" não é compra, venda, troca, recompensa nem transferencia (\"Compra\")."_s;
     QTest::newRow("dia que não existe") << QByteArray(boa).replace("2024-01-15", "2024-02-30")
                                         << u"Transação 1 (id \"a\") ilegível: \"data\" não é uma data válida (\"2024-02-30T10:30:00.000Z\")."_s;
     QTest::newRow("sem id") << boa + "," + QByteArray(boa).replace(R"("id":"a",)", "")
@@ -170,7 +172,7 @@ void TesteLeitorPortfolio::compactasNoFifo()
     TransacoesCompactas compactas;
     for (Transacao t : std::as_const(lista))
         compactas.acrescentar(std::move(t));
-    QCOMPARE(calcularFifo(compactas, true), calcularFifo(lista, true));
+    QCOMPARE(calcularFifo(compactas, { .trocaHerdaData = true }), calcularFifo(lista, true));
 }
 
 void TesteLeitorPortfolio::leituraParaNoLimite()

@@ -44,6 +44,17 @@ Transacao troca()
     return t;
 }
 
+Transacao transferencia()
+{
+    Transacao t = compra();
+    t.tipo = TipoTx::transferencia;
+    t.valorEur = 0;
+    t.origem = u"Binance"_s;
+    t.origemDestino = u"Ledger"_s;
+    t.quantidadeRecebida = 0.0099;
+    return t;
+}
+
 Transacao com(Transacao t, const std::function<void(Transacao &)> &mudar)
 {
     mudar(t);
@@ -147,6 +158,17 @@ void TesteModelo::validar_data()
         t.quantidade = 0;
     }) << u"A quantidade tem de ser maior que zero."_s;
     QTest::newRow("lado recebido só conta nas trocas") << com(compra(), [](Transacao &t) { t.ativoRecebido = u"BTC"_s; }) << QString();
+    QTest::newRow("transferência com comissão em espécie") << transferencia() << QString();
+    QTest::newRow("transferência sem quantidade recebida: chega tudo") << com(transferencia(), [](Transacao &t) { t.quantidadeRecebida.reset(); }) << QString();
+    QTest::newRow("transferência sem destino") << com(transferencia(), [](Transacao &t) { t.origemDestino.reset(); }) << u"Falta o destino da transferência."_s;
+    QTest::newRow("transferência com destino em branco") << com(transferencia(), [](Transacao &t) { t.origemDestino = u" "_s; }) << u"Falta o destino da transferência."_s;
+    QTest::newRow("transferência para a própria origem")
+        << com(transferencia(), [](Transacao &t) { t.origemDestino = u" binance"_s; }) << u"O destino tem de ser diferente da origem."_s;
+    QTest::newRow("transferência que recebe zero")
+        << com(transferencia(), [](Transacao &t) { t.quantidadeRecebida = 0; }) << u"A quantidade recebida tem de ser maior que zero."_s;
+    QTest::newRow("transferência que recebe mais do que envia")
+        << com(transferencia(), [](Transacao &t) { t.quantidadeRecebida = 0.011; }) << u"A quantidade recebida não pode ser maior que a enviada."_s;
+    QTest::newRow("destino só conta nas transferências") << com(compra(), [](Transacao &t) { t.origemDestino = u"Manual"_s; }) << QString();
 }
 
 void TesteModelo::validar()
@@ -162,6 +184,7 @@ void TesteModelo::tipoPeloNome()
     QCOMPARE(tipoDe(u"venda"), TipoTx::venda);
     QCOMPARE(tipoDe(u"troca"), TipoTx::troca);
     QCOMPARE(tipoDe(u"recompensa"), TipoTx::recompensa);
+    QCOMPARE(tipoDe(u"transferencia"), TipoTx::transferencia);
     QVERIFY_THROWS_EXCEPTION(ErroDados, (void)tipoDe(u"Compra"));
     QVERIFY_THROWS_EXCEPTION(ErroDados, (void)tipoDe(u""));
 }
@@ -185,6 +208,8 @@ void TesteModelo::formaGuardada_data()
         t.origem = u"Binance"_s;
         t.pais = u"MT"_s;
     }) << uR"({"id":"abc","data":"2024-03-02T08:05:09.123456Z","tipo":"troca","ativo":"BTC","quantidade":0.01,"valorEur":400.0,"comissaoEur":1.0,"origem":"Binance","pais":"MT","ativoRecebido":"ETH","quantidadeRecebida":0.08,"idExterno":"binance:1"})"_s;
+    QTest::newRow("transferência") << transferencia()
+                                   << uR"({"id":"abc","data":"2024-01-15T10:30:00.000Z","tipo":"transferencia","ativo":"BTC","quantidade":0.01,"valorEur":0.0,"comissaoEur":1.0,"origem":"Binance","pais":"","quantidadeRecebida":0.0099,"origemDestino":"Ledger"})"_s;
 }
 
 void TesteModelo::formaGuardada()
@@ -225,6 +250,10 @@ void TesteModelo::leituraAceite_data()
     QTest::newRow("microssegundos")
         << R"({"id":"abc","data":"2024-01-15T10:30:00.000007Z","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400,"comissaoEur":1})"_ba
         << com(compra(), [](Transacao &t) { t.data = utc(2024, 1, 15, 10, 30, 0, 7); });
+    // Files written before transfers existed have no destination: read as absent.
+    QTest::newRow("transferência lida")
+        << R"({"id":"abc","data":"2024-01-15T10:30:00Z","tipo":"transferencia","ativo":"BTC","quantidade":0.01,"valorEur":0,"comissaoEur":1,"quantidadeRecebida":0.0099,"origem":"Binance","origemDestino":"Ledger"})"_ba
+        << transferencia();
 }
 
 void TesteModelo::leituraAceite()

@@ -367,7 +367,7 @@ void TesteRepositorio::exportacaoReimportadaSoTemRepetidas()
     Repositorio repo(m_pasta->path(), nullptr);
     repo.carregar();
     const ResultadoCsv modelo = lerCsv(modeloCsv(), &Repositorio::novoId);
-    QCOMPARE(repo.adicionar(modelo.transacoes), 4);
+    QCOMPARE(repo.adicionar(modelo.transacoes), 5);
     Transacao fina = transacao(Repositorio::novoId(), 5, u"Carteira; fria"_s);
     fina.quantidade = 1.0 / 3;
     fina.data = fina.data + std::chrono::microseconds(1);
@@ -376,9 +376,9 @@ void TesteRepositorio::exportacaoReimportadaSoTemRepetidas()
 
     const ResultadoCsv lido = lerCsv(transacoesParaCsv(repo.transacoes), &Repositorio::novoId);
     QCOMPARE(lido.erros, QStringList());
-    QCOMPARE(lido.transacoes.size(), 5);
+    QCOMPARE(lido.transacoes.size(), 6);
     QCOMPARE(repo.adicionar(lido.transacoes), 0);
-    QCOMPARE(repo.transacoes.size(), 5);
+    QCOMPARE(repo.transacoes.size(), 6);
 }
 
 void TesteRepositorio::novoId()

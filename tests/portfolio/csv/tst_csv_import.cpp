@@ -9,7 +9,7 @@ Q_DECLARE_METATYPE(Transacao)
 namespace
 {
 
-const QString usaOModelo = u"Usa o modelo: data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais"_s;
+const QString usaOModelo = u"Usa o modelo: data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais;origem_destino"_s;
 
 Instante utc(int ano, int mes, int dia, int hora = 0, int minuto = 0, int segundo = 0, int micro = 0)
 {
@@ -168,17 +168,21 @@ void TesteCsvImport::modeloImportado()
     Transacao troca = transacao(u"id2"_s, utc(2024, 3, 2), TipoTx::troca, u"BTC"_s, 0.005, 250, 0.5, u"Binance"_s);
     troca.ativoRecebido = u"ETH"_s;
     troca.quantidadeRecebida = 0.08;
+    Transacao transferencia = transacao(u"id4"_s, utc(2024, 8, 1), TipoTx::transferencia, u"ETH"_s, 0.02, 0, 0.4, u"Binance"_s);
+    transferencia.quantidadeRecebida = 0.0199;
+    transferencia.origemDestino = u"Ledger"_s;
     const QList<Transacao> esperadas {
         transacao(u"id1"_s, utc(2024, 1, 15, 10, 30), TipoTx::compra, u"BTC"_s, 0.01, 400, 1, u"Binance"_s),
         troca,
         transacao(u"id3"_s, utc(2024, 6, 20), TipoTx::recompensa, u"ETH"_s, 0.001, 3, 0, u"Ledger"_s),
-        transacao(u"id4"_s, utc(2025, 2, 10), TipoTx::venda, u"ETH"_s, 0.05, 150, 0.3, u"Binance"_s),
+        transferencia,
+        transacao(u"id5"_s, utc(2025, 2, 10), TipoTx::venda, u"ETH"_s, 0.05, 150, 0.3, u"Binance"_s),
     };
     QCOMPARE(r.transacoes.size(), esperadas.size());
     for (qsizetype i = 0; i < esperadas.size(); ++i)
         QVERIFY2(r.transacoes[i] == esperadas[i], qPrintable(u"transação %1"_s.arg(i + 1)));
-    QCOMPARE(modeloCsv().count(u'\n'), 5);
-    QVERIFY(modeloCsv().endsWith(u"2025-02-10;venda;ETH;0,05;150;0,3;;;Binance;\n"_s));
+    QCOMPARE(modeloCsv().count(u'\n'), 6);
+    QVERIFY(modeloCsv().endsWith(u"2025-02-10;venda;ETH;0,05;150;0,3;;;Binance;;\n"_s));
 }
 
 void TesteCsvImport::linhas_data()
@@ -187,7 +191,7 @@ void TesteCsvImport::linhas_data()
     QTest::addColumn<QStringList>("erros");
     QTest::addColumn<QStringList>("aceites");
 
-    const QString cabecalho = u"data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais\n"_s;
+    const QString cabecalho = u"data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais;origem_destino\n"_s;
     QTest::newRow("vazio") << QString() << QStringList { u"O ficheiro está vazio."_s } << QStringList();
     QTest::newRow("só linhas em branco") << u"\n  \r\n\t\n"_s << QStringList { u"O ficheiro está vazio."_s } << QStringList();
     QTest::newRow("sem valor_eur") << u"data;tipo;ativo;quantidade\n2024-01-15;compra;BTC;1\n"_s
@@ -198,7 +202,7 @@ void TesteCsvImport::linhas_data()
     QTest::newRow("palavras inglesas") << cabecalho + u"2024-06-20; Buy ;btc;1;1\n2024-06-21;SELL;btc;1;1\n2024-06-22;trade;btc;1;1;;eth;2\n"_s << QStringList()
                                        << QStringList { u"compra BTC CSV "_s, u"venda BTC CSV "_s, u"troca BTC CSV "_s };
     QTest::newRow("tipo fora da tabela") << cabecalho + u"2024-01-15;doação;BTC;1;1\n"_s
-                                         << QStringList { u"Linha 2: tipo inválido (compra, venda, troca ou recompensa)."_s } << QStringList();
+                                         << QStringList { u"Linha 2: tipo inválido (compra, venda, troca, recompensa ou transferencia)."_s } << QStringList();
     QTest::newRow("data inválida") << cabecalho + u"13/13/2024;compra;BTC;1;1\n"_s << QStringList { u"Linha 2: data inválida."_s } << QStringList();
     const QString foraDoIntervalo = u"A data tem de estar entre 2009 e o ano atual."_s;
     const QString anoSeguinte = QString::number(Instante::agora().camposUtc().ano + 1);
@@ -225,18 +229,18 @@ void TesteCsvImport::linhas_data()
         << cabecalho + u"2024-03-02;compra;BTC;1;250;;ETH;0,08\n"_s << QStringList() << QStringList { u"compra BTC CSV "_s };
     QTest::newRow("linhas em branco não contam") << u"\n"_s + cabecalho
             + u"\n2024-01-15;compra;BTC;1;1\n   \n\n2024-01-15;xpto;BTC;1;1\n\n13/13/2024;compra;BTC;1;1\n"_s
-                                                 << QStringList { u"Linha 3: tipo inválido (compra, venda, troca ou recompensa)."_s,
+                                                 << QStringList { u"Linha 3: tipo inválido (compra, venda, troca, recompensa ou transferencia)."_s,
                                                         u"Linha 4: data inválida."_s }
                                                  << QStringList { u"compra BTC CSV "_s };
     QTest::newRow("só a marca de ordem") << u"\uFEFF\r\n"_s << QStringList { u"O ficheiro está vazio."_s } << QStringList();
     QTest::newRow("marca de ordem numa linha em branco antes do cabeçalho")
         << u"\uFEFF\n"_s + cabecalho + u"2024-01-15;xpto;BTC;1;1\n"_s
-        << QStringList { u"Linha 2: tipo inválido (compra, venda, troca ou recompensa)."_s } << QStringList();
+        << QStringList { u"Linha 2: tipo inválido (compra, venda, troca, recompensa ou transferencia)."_s } << QStringList();
     QTest::newRow("só CR no fim das linhas") << QString(modeloCsv()).replace(u'\n', u'\r') << QStringList()
                                             << QStringList { u"compra BTC Binance "_s, u"troca BTC Binance "_s, u"recompensa ETH Ledger "_s,
-                                                   u"venda ETH Binance "_s };
+                                                   u"transferencia ETH Binance "_s, u"venda ETH Binance "_s };
     QTest::newRow("CR, LF e CRLF misturados") << u"data;tipo;ativo;quantidade;valor_eur\r2024-01-15;compra;BTC;1;1\r\n\r\n2024-01-16;xpto;BTC;1;1\n"_s
-                                              << QStringList { u"Linha 3: tipo inválido (compra, venda, troca ou recompensa)."_s }
+                                              << QStringList { u"Linha 3: tipo inválido (compra, venda, troca, recompensa ou transferencia)."_s }
                                               << QStringList { u"compra BTC CSV "_s };
     QTest::newRow("vírgula decimal sem aspas") << u"data,tipo,ativo,quantidade,valor_eur\n2024-01-15,compra,BTC,1,5,100\n"_s
                                                << QStringList { u"Linha 2: tem mais colunas do que o cabeçalho (uma vírgula decimal sem aspas?)"_s }
@@ -297,10 +301,10 @@ void TesteCsvImport::exportacaoTexto()
     troca.pais = u"PT"_s;
     const QList<Transacao> lista { transacao(u"b"_s, utc(2024, 1, 15, 10, 30), TipoTx::compra, u"BTC"_s, 0.01, 400.5, 1e21, u"Manual"_s), troca };
     QCOMPARE(transacoesParaCsv(lista),
-        u"data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais\n"
-        "2024-01-15T10:30:00.000Z;compra;BTC;0,01;400,5;1e+21;;;Manual;\n"
-        "2024-03-02T08:05:09.123456Z;troca;BTC;1e-7;400,0;0,0;ETH;2,5;\"Corretora; \"\"Lx\"\"\";PT\n"_s);
-    QCOMPARE(transacoesParaCsv({}), u"data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais\n"_s);
+        u"data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais;origem_destino\n"
+        "2024-01-15T10:30:00.000Z;compra;BTC;0,01;400,5;1e+21;;;Manual;;\n"
+        "2024-03-02T08:05:09.123456Z;troca;BTC;1e-7;400,0;0,0;ETH;2,5;\"Corretora; \"\"Lx\"\"\";PT;\n"_s);
+    QCOMPARE(transacoesParaCsv({}), u"data;tipo;ativo;quantidade;valor_eur;comissao_eur;ativo_recebido;quantidade_recebida;origem;pais;origem_destino\n"_s);
 }
 
 void TesteCsvImport::exportacaoVoltaAsMesmasTransacoes()
@@ -309,11 +313,14 @@ void TesteCsvImport::exportacaoVoltaAsMesmasTransacoes()
     troca.ativoRecebido = u"SOL"_s;
     troca.quantidadeRecebida = 123456789.123456789;
     troca.pais = u"MT"_s;
+    Transacao transferencia = transacao(u"x"_s, utc(2025, 3, 1), TipoTx::transferencia, u"BTC"_s, 0.3, 0, 2, u"Kraken"_s);
+    transferencia.origemDestino = u"Carteira; fria"_s;
     const QList<Transacao> originais {
         transacao(u"c"_s, utc(2024, 1, 15, 10, 30), TipoTx::compra, u"BTC"_s, 0.00012345, 400, 1, u"Manual"_s),
         troca,
         transacao(u"r"_s, utc(2024, 6, 20), TipoTx::recompensa, u"DOT"_s, 5e-9, 0, 0, u"Carteira; fria"_s),
         transacao(u"v"_s, utc(2025, 2, 10, 7), TipoTx::venda, u"BTC"_s, 1e22, 1.5e300, 0.3, u"CSV"_s),
+        transferencia,
     };
     const ResultadoCsv r = lerCsv(transacoesParaCsv(originais), contador());
     QCOMPARE(r.erros, QStringList());

@@ -28,6 +28,16 @@ namespace Teste {
     return t;
 }
 
+/** The same at a provider, with the counterparty's country. */
+[[nodiscard]] inline Transacao txEm(TipoTx tipo, const char *data, const QString &ativo, double quantidade, double valor, const QString &origem,
+                                    const QString &pais = {})
+{
+    Transacao t = tx(tipo, data, ativo, quantidade, valor);
+    t.origem = origem;
+    t.pais = pais;
+    return t;
+}
+
 /// Waits until the controller shows every change asked of it so far: an addition answers before its state arrives,
 /// and the queue's next operation comes after that state.
 inline void esperarEstado(PortfolioCtrl &ctrl)

@@ -1,8 +1,11 @@
 #include "apoio_portfolio.h"
 #include "portfolio/ecra/carteira.h"
+#include "portfolio/ecra/eventos_isencao.h"
 #include "util/num.h"
 
 #include <QTest>
+
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using Teste::tx;
@@ -91,8 +94,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<LinhaCartao>>("esperado");
         // One quantity format per card: the parts take the decimals of the whole.
         QTest::newRow("365 dias antes de hoje: já isento")
-            << QList { tx(TipoTx::compra, "2024-06-15T23:00:00Z", u"BTC"_s, 1, 100) }
+            << QList { tx(TipoTx::compra, "2024-06-15T22:00:00Z", u"BTC"_s, 1, 100) }
             << QList<LinhaCartao> { { u"Já isento de IRS (365+ dias)"_s, u"1,0000"_s } };
+        // 23:00 UTC in June is midnight of the next day in Lisbon.
+        QTest::newRow("23:00 UTC em junho: o dia seguinte em Lisboa")
+            << QList { tx(TipoTx::compra, "2024-06-15T23:00:00Z", u"BTC"_s, 1, 100) }
+            << QList<LinhaCartao> { { u"Já isento de IRS (365+ dias)"_s, u"0,0000"_s }, { u"Próximo a ficar isento"_s, u"1,0000 em 16/06/2025"_s } };
         QTest::newRow("364 dias: isento amanhã")
             << QList { tx(TipoTx::compra, "2024-06-16T00:30:00Z", u"BTC"_s, 1, 100) }
             << QList<LinhaCartao> { { u"Já isento de IRS (365+ dias)"_s, u"0,0000"_s }, { u"Próximo a ficar isento"_s, u"1,0000 em 16/06/2025"_s } };
@@ -112,6 +119,54 @@ private Q_SLOTS:
         QFETCH(QList<LinhaCartao>, esperado);
         const QList<LinhaCartao> linhas = carteira(transacoes, {}).ativos.value(0).linhas;
         QCOMPARE(linhas.mid(2), esperado);
+    }
+
+    /** One event per day still to come, asset and provider, quantities added up; nothing for lots already exempt or without history. */
+    void eventosDoCalendario()
+    {
+        Transacao a = Teste::txEm(TipoTx::compra, "2024-07-01T08:00:00Z", u"BTC"_s, 0.25, 5000, u"Ledger"_s);
+        Transacao b = Teste::txEm(TipoTx::compra, "2024-07-01T20:00:00Z", u"BTC"_s, 0.25, 5000, u"Ledger"_s);
+        Transacao jaIsento = tx(TipoTx::compra, "2023-01-01T08:00:00Z", u"ETH"_s, 1, 1000);
+        const ResultadoFifo r = calcularFifo({ jaIsento, a, b, semHistorico() }, OpcoesFifo { .porEntidade = true });
+        const nlohmann::json eventos = nlohmann::json::parse(eventosIsencao(r, agora).toStdString());
+        QCOMPARE(eventos.size(), 1u);
+        QCOMPARE(eventos[0]["tipo"].get<std::string>(), "portfolio");
+        QCOMPARE(QString::fromStdString(eventos[0]["titulo"].get<std::string>()), quantidade(0.5) + u" BTC ficam isentos de IRS (Ledger)"_s);
+        // The start of 1 July in Lisbon, in summer time.
+        QCOMPARE(eventos[0]["data"].get<std::string>(), "2025-06-30T23:00:00.000Z");
+        QVERIFY(QString::fromStdString(eventos[0]["detalhe"].get<std::string>()).contains(u"compradas a 01/07/2024 (Ledger)"_s));
+    }
+
+    /**
+     * Per provider, each open lot with its first exempt day (the leap day moves it to 28 February) and, at today's
+     * price, the gain and the tax if sold alone: 0 once exempt; a lot without history is never exempt.
+     */
+    void lotesEQuandoFicamIsentos()
+    {
+        Transacao ledger = Teste::txEm(TipoTx::compra, "2024-07-01T10:00:00Z", u"BTC"_s, 0.25, 5000, u"Ledger"_s);
+        Transacao binance = Teste::txEm(TipoTx::compra, "2024-02-29T10:00:00Z", u"BTC"_s, 0.5, 25000, u"Binance"_s);
+        Transacao volta = Teste::txEm(TipoTx::transferencia, "2024-03-02T10:00:00Z", u"BTC"_s, 0.1, 0, u"Kraken"_s);
+        volta.origemDestino = u"Ledger"_s;
+        const ResultadoFifo r = calcularFifo({ binance, ledger }, OpcoesFifo { .porEntidade = true });
+        const QList<Cartao> cartoes = cartoesLotes(r, { { u"BTC"_s, 90000 } }, Instante::lerIso(u"2025-06-15T12:00:00Z"_s).value());
+
+        QCOMPARE(cartoes.size(), 2);
+        QCOMPARE(cartoes[0].titulo, u"Lotes de BTC em Binance"_s);
+        QCOMPARE(cartoes[0].linhas,
+            (QList<LinhaCartao> { { u"%1 · 29/02/2024 · %2"_s.arg(quantidade(0.5), eur(25000)), u"isento desde 28/02/2025"_s },
+                { u"   vendido hoje: ganho %1"_s.arg(eur(20000)), u"IRS %1"_s.arg(eur(0)) } }));
+        QCOMPARE(cartoes[1].titulo, u"Lotes de BTC em Ledger"_s);
+        QCOMPARE(cartoes[1].linhas,
+            (QList<LinhaCartao> { { u"%1 · 01/07/2024 · %2"_s.arg(quantidade(0.25), eur(5000)), u"isento a partir de 01/07/2025"_s },
+                { u"   vendido hoje: ganho %1"_s.arg(eur(17500)), u"IRS %1"_s.arg(eur(4900)) } }));
+
+        // A transfer of units the provider never had: they arrive without history, never exempt.
+        const ResultadoFifo semHistoria = calcularFifo({ ledger, volta }, OpcoesFifo { .porEntidade = true });
+        const QList<Cartao> semPreco = cartoesLotes(semHistoria, {}, Instante::lerIso(u"2025-06-15T12:00:00Z"_s).value());
+        QCOMPARE(semPreco.size(), 1);
+        QCOMPARE(semPreco[0].linhas.value(0).valor, u"sem compra registada: nunca isento"_s);
+        QCOMPARE(semPreco[0].linhas.size(), 2);
+        QVERIFY(semPreco[0].avisos.isEmpty());
     }
 
     void faltaHistorico()

@@ -124,6 +124,47 @@ private Q_SLOTS:
         QVERIFY(!t.idExterno);
     }
 
+    void guardaTransferencia_data()
+    {
+        QTest::addColumn<QString>("chegou");
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<std::optional<double>>("quantidadeRecebida");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("com comissão em espécie") << u"0,4995"_s << u" Ledger "_s << std::optional(0.4995) << QString();
+        QTest::newRow("vazio: chegou tudo") << QString() << u"Ledger"_s << std::optional<double>() << QString();
+        QTest::newRow("quantidade que não é número") << u"abc"_s << u"Ledger"_s << std::optional<double>()
+                                                     << u"A quantidade recebida tem de ser um número (ou fica vazia se chegou tudo)."_s;
+        QTest::newRow("mais do que saiu") << u"0,6"_s << u"Ledger"_s << std::optional<double>()
+                                          << u"A quantidade recebida não pode ser maior que a enviada."_s;
+        QTest::newRow("sem destino") << QString() << u" "_s << std::optional<double>() << u"Falta o destino da transferência."_s;
+        QTest::newRow("para a mesma entidade") << QString() << u"kraken"_s << std::optional<double>() << u"O destino tem de ser diferente da origem."_s;
+    }
+
+    /** A transfer needs no value; its country is not asked for, and what it was is dropped. */
+    void guardaTransferencia()
+    {
+        QFETCH(QString, chegou);
+        QFETCH(QString, destino);
+        QFETCH(std::optional<double>, quantidadeRecebida);
+        QFETCH(QString, erro);
+        preencher(*m_form, { static_cast<int>(TipoTx::transferencia), u"btc"_s, u"0,5"_s, {}, chegou, {} });
+        QVERIFY(m_form->transferencia());
+        m_form->definirCorretora(u"Kraken"_s);
+        m_form->definirDestino(destino);
+        m_form->definirPais(u"PT"_s);
+        QCOMPARE(guardar(), erro.isEmpty());
+        QCOMPARE(m_form->erro(), erro);
+        if (!erro.isEmpty())
+            return;
+        const Transacao t = m_p->ctrl->estado().transacoes.last();
+        QCOMPARE(t.tipo, TipoTx::transferencia);
+        QCOMPARE(t.valorEur, 0.0);
+        QCOMPARE(t.origem, u"Kraken"_s);
+        QCOMPARE(t.origemDestino, std::optional(u"Ledger"_s));
+        QCOMPARE(t.quantidadeRecebida, quantidadeRecebida);
+        QCOMPARE(t.pais, QString());
+    }
+
     void repetidaFechaSemAcrescentar()
     {
         const Transacao existente = m_p->ctrl->estado().transacoes.first();

@@ -111,6 +111,79 @@ private Q_SLOTS:
         QTRY_VERIFY(!irs.ocupado());
         QVERIFY(!mensagem.wait(100));
     }
+
+    /**
+     * The issue's example: BTC bought at two providers, sold at the second. One queue per asset takes the 2022 lot
+     * (exempt) and the card says what FIFO per provider makes of it; switched on, the figures are those and the
+     * card goes, and the setting is stored.
+     */
+    void fifoPorEntidade()
+    {
+        Teste::PortfolioDeTeste p;
+        Transacao compraAntiga = Teste::txEm(TipoTx::compra, "2022-01-10T10:00:00Z", u"BTC"_s, 1, 25000, u"Coinbase"_s);
+        Transacao compraNova = Teste::txEm(TipoTx::compra, "2024-03-10T10:00:00Z", u"BTC"_s, 1, 50000, u"Binance"_s);
+        Transacao venda = Teste::txEm(TipoTx::venda, "2024-06-10T10:00:00Z", u"BTC"_s, 1, 60000, u"Binance"_s, u"MT"_s);
+        p.iniciar({ compraAntiga, compraNova, venda });
+        EstadoIrs irs;
+        irs.definirCtrl(p.ctrl.get());
+
+        QVERIFY(!irs.fifoPorEntidade());
+        QCOMPARE(irs.cartoes().size(), 3);
+        QCOMPARE(irs.cartoes()[1].linhas.value(1).valor, eur(35000));
+        QCOMPARE(irs.cartoes()[2].avisos.value(1), u"Com FIFO por entidade, o saldo tributável de 2024 seria %1."_s.arg(eur(10000)));
+
+        irs.definirFifoPorEntidade(true);
+        QTRY_VERIFY(irs.fifoPorEntidade());
+        QCOMPARE(irs.cartoes().size(), 2);
+        QCOMPARE(irs.cartoes()[0].linhas.value(3).valor, eur(10000));
+        QCOMPARE(irs.cartoes()[0].linhas.value(4), (LinhaCartao { u"IRS estimado (taxa de 28 %)"_s, eur(2800) }));
+        Repositorio relido(p.pasta.path(), nullptr);
+        relido.carregar();
+        QVERIFY(relido.fifoPorEntidade);
+    }
+
+    /**
+     * Bahamas (neither treaty nor bilateral agreement): a long-held sale is taxed, with the note on the bilateral
+     * reading; a loss against a privileged regime stays out of the balance; an unknown code is named.
+     */
+    void contrapartesNoEstrangeiro()
+    {
+        Teste::PortfolioDeTeste p;
+        Transacao bahamas = Teste::txEm(TipoTx::venda, "2024-06-01T10:00:00Z", u"BTC"_s, 1, 60000, u"Manual"_s, u"BS"_s);
+        Transacao perda = Teste::txEm(TipoTx::venda, "2024-07-01T10:00:00Z", u"ETH"_s, 1, 1500, u"Manual"_s, u"AE"_s);
+        Transacao desconhecido = Teste::txEm(TipoTx::venda, "2024-08-01T10:00:00Z", u"ETH"_s, 1, 2500, u"Manual"_s, u"UK"_s);
+        p.iniciar({ tx(TipoTx::compra, "2023-01-10T10:00:00Z", u"BTC"_s, 1, 20000), tx(TipoTx::compra, "2024-02-01T10:00:00Z", u"ETH"_s, 2, 4000),
+            bahamas, perda, desconhecido });
+        EstadoIrs irs;
+        irs.definirCtrl(p.ctrl.get());
+
+        const Cartao tributavel = irs.cartoes().value(0);
+        QCOMPARE(tributavel.linhas.value(1).valor, eur(40500));
+        QCOMPARE(tributavel.linhas.value(3), (LinhaCartao { u"Menos-valias que não contam (art. 43.º, n.º 5)"_s, eur(-500) }));
+        QCOMPARE(tributavel.linhas.value(4).valor, eur(40500));
+        QVERIFY(tributavel.avisos.value(1).startsWith(u"1 operação com contraparte fora da UE/EEE sem convenção nem acordo"_s));
+        QVERIFY(tributavel.avisos.value(2).contains(u"«bilateral ou multilateral»"_s));
+        QVERIFY(tributavel.avisos.value(3).startsWith(u"Código de país da contraparte desconhecido: \"UK\" (o Reino Unido é GB)."_s));
+        QCOMPARE(linha(irs, 0).prazo, u"508 dias · BS · Anexo G · quadro 18B"_s);
+    }
+
+    /** Before 2023: realised figures, no tax line, the regime's note, and no annex on the slice. */
+    void anoAntesDoRegime()
+    {
+        Teste::PortfolioDeTeste p;
+        Transacao venda = tx(TipoTx::venda, "2021-06-10T10:00:00Z", u"BTC"_s, 1, 40000);
+        venda.pais = u"PT"_s;
+        p.iniciar({ tx(TipoTx::compra, "2021-01-10T10:00:00Z", u"BTC"_s, 1, 10000), venda });
+        EstadoIrs irs;
+        irs.definirCtrl(p.ctrl.get());
+
+        const Cartao realizado = irs.cartoes().value(0);
+        QCOMPARE(realizado.titulo, u"Menos de 365 dias · realizado"_s);
+        QCOMPARE(realizado.linhas.size(), 4);
+        QCOMPARE(realizado.linhas.value(3).valor, eur(30000));
+        QCOMPARE(realizado.avisos.value(0), notaAntesDoRegime(2021));
+        QCOMPARE(linha(irs, 0).prazo, u"151 dias · PT · sem anexo (antes de 2023)"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstIrsTab)

@@ -142,8 +142,14 @@ CasoEcra {
     function test_irs() {
         const [p, e] = abrir(caso.loja);
         const separador = irPara(e, 2);
-        tryVerify(() => todos(separador, "resumoIrs").length === 2);
+        // BTC bought at one provider and sold at another: the third card says what FIFO per provider makes of it.
+        tryVerify(() => todos(separador, "resumoIrs").length === 3);
         const cartoes = todos(separador, "resumoIrs");
+        compararCartao(cartoes[2], {
+            titulo: "FIFO por entidade",
+            linhas: [],
+            avisos: ["Tens o mesmo ativo em mais de uma entidade. A lei aplica o FIFO em cada entidade (art. 43.º, n.º 7 do CIRS); estes valores usam um só FIFO por ativo.", "Com FIFO por entidade, o saldo tributável de 2025 seria " + Num.eur(7200) + "."]
+        });
         compare(findChild(findChild(separador, "ano"), "lista").displayText, "2025");
         compararCartao(cartoes[0], {
             titulo: "Menos de 365 dias · tributável",

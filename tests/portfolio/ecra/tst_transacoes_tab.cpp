@@ -105,9 +105,9 @@ private Q_SLOTS:
         QCOMPARE(m_dialogos.pedidos().last().nomeSugerido, u"modelo_transacoes_quelvara.csv"_s);
 
         m_dialogos.responder(modelo);
-        QCOMPARE(importar(tab), u"4 transações importadas."_s);
+        QCOMPARE(importar(tab), u"5 transações importadas."_s);
         QVERIFY(tab.temTransacoes());
-        QCOMPARE(tab.transacoes()->rowCount(), 4);
+        QCOMPARE(tab.transacoes()->rowCount(), 5);
         const QModelIndex primeira = tab.transacoes()->index(0);
         QCOMPARE(primeira.data(ModeloTransacoes::TituloRole).toString().left(6), u"Venda "_s);
         QCOMPARE(primeira.data(ModeloTransacoes::SubtituloRole).toString(), u"10/02/2025 · Binance"_s);
@@ -116,8 +116,8 @@ private Q_SLOTS:
         QCOMPARE(guardar(tab, copia, &EstadoTransacoes::exportar), u"Cópia das transações guardada."_s);
         QCOMPARE(m_dialogos.pedidos().last().nomeSugerido, u"transacoes_quelvara.csv"_s);
         m_dialogos.responder(copia);
-        QCOMPARE(importar(tab), u"0 transações importadas (4 repetidas ignoradas)."_s);
-        QCOMPARE(tab.transacoes()->rowCount(), 4);
+        QCOMPARE(importar(tab), u"0 transações importadas (5 repetidas ignoradas)."_s);
+        QCOMPARE(tab.transacoes()->rowCount(), 5);
     }
 
     void linhasComErroEColunaEmFalta_data()

@@ -63,6 +63,9 @@ class TesteComandoIrs : public QObject
 private Q_SLOTS:
     void resultadoDoPortfolio_data();
     void resultadoDoPortfolio();
+    void historias_data();
+    void historias();
+    void anoAntesDoRegime();
     void definicaoGuardadaNoPortfolio();
     void relatorioDoAno();
     void registosForaDasContasNosAvisos();
@@ -77,6 +80,88 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_pasta;
 };
+
+/**
+ * Small histories with their figures worked out apart, by hand and by a second computation: transfers whole and in
+ * part, fees in kind, several providers with FIFO per provider on and off, both clock changes, the leap day, the
+ * Azores, the years around 2023, and counterparties of each list category.
+ */
+void TesteComandoIrs::historias_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QByteArray>("portfolio");
+    QTest::addColumn<QByteArray>("esperado");
+
+    const Json historias = Json::parse(ler(dados(u"historias.json"_s)).toStdString());
+    for (const Json &h : historias) {
+        QStringList argumentos;
+        for (const Json &a : h["argumentos"])
+            argumentos.append(QString::fromStdString(a.get<std::string>()));
+        QTest::newRow(h["nome"].get<std::string>().c_str())
+            << argumentos << QByteArray::fromStdString(h["portfolio"].dump()) << QByteArray::fromStdString(h.dump());
+    }
+}
+
+void TesteComandoIrs::historias()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QByteArray, portfolio);
+    QFETCH(QByteArray, esperado);
+    const Json h = Json::parse(esperado.toStdString());
+    const QString caminho = m_pasta.filePath(u"historia.json"_s);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(portfolio) == portfolio.size());
+    f.close();
+
+    const Execucao e = executar(QStringList { caminho } + argumentos);
+    QCOMPARE(e.codigo, 0);
+    const Json r = Json::parse(e.saida.toStdString());
+    const auto euros = [](const Json &obtido, const Json &esperado) {
+        return obtido.is_null() ? esperado.is_null() : !esperado.is_null() && qAbs(obtido.get<double>() - esperado.get<double>()) < 0.005;
+    };
+
+    QCOMPARE(r["anos"].size(), h["anos"].size());
+    for (const Json &ano : r["anos"]) {
+        const Json &figuras = h["anos"][std::to_string(ano["ano"].get<int>())];
+        QVERIFY2(euros(ano["saldo"], figuras[0]), ano.dump().c_str());
+        QVERIFY2(euros(ano["impostoTaxaAutonoma"], figuras[1]), ano.dump().c_str());
+        QVERIFY2(euros(ano["resultadoIsento"], figuras[2]), ano.dump().c_str());
+    }
+    QCOMPARE(r["realizacoes"].size(), h["fatias"].size());
+    for (std::size_t i = 0; i < h["fatias"].size(); ++i) {
+        const Json &obtida = r["realizacoes"][i];
+        const Json &fatia = h["fatias"][i];
+        QVERIFY2(obtida["ativo"] == fatia[0] && obtida["isento"] == fatia[5] && obtida["anexo"] == fatia[6], obtida.dump().c_str());
+        QVERIFY2(qAbs(obtida["quantidade"].get<double>() - fatia[1].get<double>()) < 1e-9, obtida.dump().c_str());
+        QVERIFY2(euros(obtida["custo"], fatia[2]) && euros(obtida["valorVenda"], fatia[3]), obtida.dump().c_str());
+    }
+    QVERIFY2(r["avisos"] == h["avisos"], r["avisos"].dump().c_str());
+}
+
+/** Before 2023 the figures are realised ones: no tax, no annex, and a note on why, in the answer and the report. */
+void TesteComandoIrs::anoAntesDoRegime()
+{
+    const QString caminho = m_pasta.filePath(u"2021.json"_s);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(R"({"versao":1,"transacoes":[)"
+            R"({"id":"c","data":"2021-01-10T10:00:00.000Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":10000,"comissaoEur":0,"origem":"Manual","pais":""},)"
+            R"({"id":"v","data":"2021-06-10T10:00:00.000Z","tipo":"venda","ativo":"BTC","quantidade":1,"valorEur":40000,"comissaoEur":0,"origem":"Manual","pais":"PT"}]})");
+    f.close();
+
+    const Execucao json = executar({ caminho });
+    QCOMPARE(json.codigo, 0);
+    const Json r = Json::parse(json.saida.toStdString());
+    QCOMPARE(r["anos"][0]["saldo"].get<double>(), 30000.0);
+    QVERIFY(r["anos"][0]["impostoTaxaAutonoma"].is_null());
+    QVERIFY(r["anos"][0]["nota"].get<std::string>().starts_with("O regime dos criptoativos começou em 2023"));
+    QVERIFY(r["realizacoes"][0]["anexo"].is_null());
+
+    const Execucao csv = executar({ caminho, u"--ano"_s, u"2021"_s, u"--csv"_s });
+    QCOMPARE(csv.codigo, 0);
+    QCOMPARE(QString::fromUtf8(csv.saida).split(u'\n').value(1),
+        u";BTC;1,0;PT;10/06/2021;40000,00;10/01/2021;10000,00;30000,00;151;comissoes incluidas nos valores, antes de 2023: sem imposto nem anexo"_s);
+}
 
 void TesteComandoIrs::resultadoDoPortfolio_data()
 {
@@ -177,7 +262,7 @@ void TesteComandoIrs::ajuda()
     const Execucao e = executar({ u"--help"_s });
 
     QCOMPARE(e.codigo, 0);
-    QVERIFY(e.saida.startsWith("Uso: quelvara-irs FICHEIRO [--herda-data] [--ano N --csv]\n"));
+    QVERIFY(e.saida.startsWith("Uso: quelvara-irs FICHEIRO [--herda-data] [--fifo-por-entidade] [--acores] [--ano N --csv]\n"));
     QCOMPARE(e.erros, QByteArray());
 }
 

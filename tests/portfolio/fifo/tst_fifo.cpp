@@ -46,6 +46,20 @@ Transacao troca(
     return t;
 }
 
+Transacao em(Transacao t, const QString &origem)
+{
+    t.origem = origem;
+    return t;
+}
+
+Transacao transferencia(QStringView data, const QString &ativo, double quantidade, double chegam, const QString &de, const QString &para)
+{
+    Transacao t = em(tx(TipoTx::transferencia, data, ativo, quantidade, 0), de);
+    t.quantidadeRecebida = chegam;
+    t.origemDestino = para;
+    return t;
+}
+
 QStringList ativos(const ResultadoFifo &r)
 {
     QStringList nomes;
@@ -85,6 +99,8 @@ private Q_SLOTS:
     void recompensaEntraPeloValor();
     void contagemDosDias_data();
     void contagemDosDias();
+    void loteTransferidoEntraPelaData();
+    void transferenciaAgregadaSoEncolhe();
     void doisLotesEVendaParcial();
     void tolerancias_data();
     void tolerancias();
@@ -156,14 +172,15 @@ void TesteFifo::contagemDosDias_data()
 
     QTest::newRow("365 dias: isenta") << u"2023-01-10T00:00:00Z"_s << u"2024-01-10T00:00:00Z"_s << u"2024-01-10T00:00:00Z"_s << 365LL << true;
     QTest::newRow("364 dias: tributável") << u"2023-01-10T00:00:00Z"_s << u"2024-01-09T23:59:59Z"_s << u"2024-01-10T00:00:00Z"_s << 364LL << false;
-    QTest::newRow("23:30 e 00:30: contam os dias UTC, não as horas")
+    QTest::newRow("23:30 e 00:30 no inverno: contam os dias, não as horas")
         << u"2023-01-10T23:30:00Z"_s << u"2024-01-10T00:30:00Z"_s << u"2024-01-10T00:00:00Z"_s << 365LL << true;
-    QTest::newRow("hora local não muda o dia UTC") << u"2023-01-10T23:30:00-03:00"_s << u"2024-01-10T12:00:00Z"_s << u"2024-01-11T00:00:00Z"_s << 364LL
+    QTest::newRow("a data civil é a de Portugal, não a do desvio escrito") << u"2023-01-10T23:30:00-03:00"_s << u"2024-01-10T12:00:00Z"_s << u"2024-01-11T00:00:00Z"_s << 364LL
                                                    << false;
     QTest::newRow("dias de calendário, não aniversários (bissexto)")
         << u"2023-03-01T12:00:00Z"_s << u"2024-02-29T08:00:00Z"_s << u"2024-02-29T00:00:00Z"_s << 365LL << true;
     QTest::newRow("véspera no ano bissexto") << u"2023-03-01T12:00:00Z"_s << u"2024-02-28T23:00:00Z"_s << u"2024-02-29T00:00:00Z"_s << 364LL << false;
-    QTest::newRow("mesmo dia") << u"2023-05-05T00:00:01Z"_s << u"2023-05-05T23:59:59Z"_s << u"2024-05-04T00:00:00Z"_s << 0LL << false;
+    // In summer the civil day in Lisbon starts at 23:00 UTC.
+    QTest::newRow("mesmo dia") << u"2023-05-05T00:00:01Z"_s << u"2023-05-05T22:59:59Z"_s << u"2024-05-03T23:00:00Z"_s << 0LL << false;
     QTest::newRow("datas nos extremos que uma transação aceita")
         << u"2009-01-01T00:00:00Z"_s << u"2026-12-31T23:59:59.999999Z"_s << u"2010-01-01T00:00:00Z"_s << 6'573LL << true;
 }
@@ -177,12 +194,63 @@ void TesteFifo::contagemDosDias()
     QFETCH(bool, isento);
 
     const ResultadoFifo antes = calcularFifo({ compra(dataCompra, u"BTC"_s, 1, 100) });
-    QCOMPARE(antes.lotesDe(u"BTC").first().isentoEm(), em(isentoEm));
+    QCOMPARE(antes.lotesDe(u"BTC").first().isentoEm(FusoPortugues::continente), em(isentoEm));
 
     const ResultadoFifo r = calcularFifo({ compra(dataCompra, u"BTC"_s, 1, 100), venda(dataVenda, u"BTC"_s, 1, 150) });
     QCOMPARE(r.realizacoes.size(), 1);
     QCOMPARE(r.realizacoes[0].diasDetencao(), dias);
     QCOMPARE(r.realizacoes[0].isento, isento);
+}
+
+/**
+ * Per provider, a lot moved in that is older than the destination's own is taken first, in part and then the rest,
+ * before the destination's lot; what is left keeps its provider.
+ */
+void TesteFifo::loteTransferidoEntraPelaData()
+{
+    const ResultadoFifo r = calcularFifo(
+        {
+            em(compra(u"2023-01-10", u"BTC"_s, 1, 20'000), u"Binance"_s),
+            em(compra(u"2024-03-01", u"BTC"_s, 1, 60'000), u"Ledger"_s),
+            transferencia(u"2024-04-01", u"BTC"_s, 1, 1, u"Binance"_s, u"Ledger"_s),
+            em(venda(u"2024-05-01", u"BTC"_s, 0.5, 35'000), u"Ledger"_s),
+            em(venda(u"2024-06-01", u"BTC"_s, 1, 70'000), u"Ledger"_s),
+        },
+        OpcoesFifo { .porEntidade = true });
+    QCOMPARE(r.avisos, QStringList());
+    QCOMPARE(r.realizacoes.size(), 3);
+    const QList<std::tuple<double, double, QString, bool>> esperadas { { 0.5, 10'000, u"10/01/2023"_s, true }, { 0.5, 10'000, u"10/01/2023"_s, true },
+        { 0.5, 30'000, u"01/03/2024"_s, false } };
+    for (qsizetype i = 0; i < esperadas.size(); ++i) {
+        const auto &[quantidade, custo, data, isento] = esperadas[i];
+        const Realizacao &f = r.realizacoes[i];
+        QCOMPARE(f.quantidade, quantidade);
+        QCOMPARE(f.custo, custo);
+        QCOMPARE(textoDataCivil(f.dataCompra, f.fuso), data);
+        QCOMPARE(f.isento, isento);
+    }
+    QCOMPARE(r.lotesDe(u"BTC").size(), 1);
+    QCOMPARE(r.lotesDe(u"BTC")[0].quantidade, 0.5);
+    QCOMPARE(r.lotesDe(u"BTC")[0].custo, 30'000.0);
+    QCOMPARE(r.lotesDe(u"BTC")[0].origem, u"Ledger"_s);
+}
+
+/** With one queue per asset a transfer is no disposal: only the oldest units shrink by the fee in kind. */
+void TesteFifo::transferenciaAgregadaSoEncolhe()
+{
+    const ResultadoFifo r = calcularFifo({
+        em(compra(u"2023-01-10", u"SOL"_s, 2, 40), u"Binance"_s),
+        em(compra(u"2023-06-01", u"SOL"_s, 2, 100), u"Binance"_s),
+        transferencia(u"2023-07-01", u"SOL"_s, 3, 2.97, u"Binance"_s, u"Ledger"_s),
+    });
+    QVERIFY(r.realizacoes.isEmpty());
+    const QList<Lote> &lotes = r.lotesDe(u"SOL");
+    QCOMPARE(lotes.size(), 2);
+    QCOMPARE(lotes[0].quantidade, 1.98);
+    QCOMPARE(lotes[0].custo, 40.0);
+    QCOMPARE(lotes[1].quantidade, 1.99);
+    QCOMPARE(lotes[1].custo, 100.0);
+    QCOMPARE(lotes[1].origem, QString());
 }
 
 void TesteFifo::doisLotesEVendaParcial()
@@ -591,7 +659,7 @@ void TesteFifo::totaisQueNaoSeriamFinitos()
             QVERIFY(std::isfinite(lote.quantidade) && std::isfinite(lote.custo));
     for (const int ano : r.anos()) {
         const ResumoAno resumo = r.ano(ano);
-        for (const double figura : { resumo.ganhos(), resumo.perdas(), resumo.saldo(), resumo.resultadoIsento(), resumo.impostoTaxaAutonoma() })
+        for (const double figura : { resumo.ganhos(), resumo.perdas(), resumo.saldo(), resumo.resultadoIsento(), resumo.impostoTaxaAutonoma().value_or(0) })
             QVERIFY2(std::isfinite(figura), qPrintable(QString::number(ano)));
         for (const Realizacao &f : resumo.tributaveis + resumo.isentas)
             QVERIFY(std::isfinite(f.valorVenda) && std::isfinite(f.custo) && std::isfinite(f.resultado()));

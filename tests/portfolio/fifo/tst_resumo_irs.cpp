@@ -93,7 +93,7 @@ void TesteResumoIrs::figurasDoAno()
     QCOMPARE(resumo.perdas(), perdas);
     QCOMPARE(resumo.saldo(), saldo);
     QCOMPARE(resumo.resultadoIsento(), resultadoIsento);
-    QCOMPARE(resumo.impostoTaxaAutonoma(), imposto);
+    QCOMPARE(resumo.impostoTaxaAutonoma().value_or(-1), imposto);
 }
 
 void TesteResumoIrs::anexo_data()
