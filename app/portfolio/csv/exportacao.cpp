@@ -1,0 +1,40 @@
+#include "portfolio/csv/exportacao.h"
+
+#include "portfolio/csv/exportacao_formatos.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+struct Formato {
+    const char16_t *nome;
+    std::optional<ExportacaoLida> (*ler)(QStringView);
+};
+
+constexpr std::array formatos {
+    Formato { u"Coinbase (histórico de transações)", &lerCoinbase },
+    Formato { u"Kraken (ledgers.csv)", &lerKraken },
+    Formato { u"Bitpanda (histórico de transações)", &lerBitpanda },
+    Formato { u"Revolut (extrato de cripto)", &lerRevolut },
+};
+
+} // namespace
+
+QStringList formatosConhecidos()
+{
+    QStringList nomes;
+    for (const Formato &f : formatos)
+        nomes.append(QStringView(f.nome).toString());
+    return nomes;
+}
+
+std::optional<ExportacaoLida> lerExportacao(QStringView texto)
+{
+    for (const Formato &f : formatos)
+        if (auto lida = f.ler(texto))
+            return lida;
+    return std::nullopt;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "portfolio/csv/exportacao.h"
+
+#include <QStringView>
+
+#include <optional>
+
+// One reader per exchange's export: nothing when the text's header is not that exchange's.
+
+[[nodiscard]] std::optional<ExportacaoLida> lerCoinbase(QStringView texto);
+[[nodiscard]] std::optional<ExportacaoLida> lerKraken(QStringView texto);
+[[nodiscard]] std::optional<ExportacaoLida> lerBitpanda(QStringView texto);
+[[nodiscard]] std::optional<ExportacaoLida> lerRevolut(QStringView texto);
