@@ -19,6 +19,8 @@ constexpr std::array formatos {
     Formato { u"Kraken (ledgers.csv)", &lerKraken },
     Formato { u"Bitpanda (histórico de transações)", &lerBitpanda },
     Formato { u"Revolut (extrato de cripto)", &lerRevolut },
+    Formato { u"Crypto.com App (registo de transações)", &lerCryptoCom },
+    Formato { u"Binance (histórico de transações)", &lerBinance },
 };
 
 } // namespace

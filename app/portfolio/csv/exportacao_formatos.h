@@ -12,3 +12,5 @@
 [[nodiscard]] std::optional<ExportacaoLida> lerKraken(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerBitpanda(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerRevolut(QStringView texto);
+[[nodiscard]] std::optional<ExportacaoLida> lerCryptoCom(QStringView texto);
+[[nodiscard]] std::optional<ExportacaoLida> lerBinance(QStringView texto);

@@ -3,6 +3,7 @@
 #include "portfolio/csv/csv_celulas.h"
 #include "portfolio/csv/exportacao.h"
 #include "util/instante.h"
+#include "util/moedas.h"
 
 #include <QAnyStringView>
 #include <QLatin1StringView>
@@ -77,6 +78,3 @@ private:
     QString m_pais;
     qsizetype m_linha = 0;
 };
-
-/** A plain fiat currency the reference rates know, or the euro: such an asset is money, not a holding. */
-[[nodiscard]] bool eMoedaFiduciaria(QStringView codigo);
