@@ -21,6 +21,8 @@ constexpr std::array formatos {
     Formato { u"Revolut (extrato de cripto)", &lerRevolut },
     Formato { u"Crypto.com App (registo de transações)", &lerCryptoCom },
     Formato { u"Binance (histórico de transações)", &lerBinance },
+    Formato { u"Bybit (histórico de negociações à vista)", &lerBybit },
+    Formato { u"KuCoin (ordens executadas)", &lerKuCoin },
 };
 
 } // namespace

@@ -76,24 +76,10 @@ void negociacao(LeitorExportacao &leitor, const Bloco &b)
         leitor.recusar(u"a operação de %1 não diz %2."_s.arg(b.data.isoUtc(), saiu.isEmpty() ? u"quanto se pagou"_s : u"o que se recebeu"_s));
         return;
     }
-    // A fee in either leg's coin changes that leg's units; in a third coin (BNB) it is a fee of its own.
-    Montante taxa;
-    for (auto it = b.taxas.cbegin(); it != b.taxas.cend(); ++it) {
-        if (it.key() == entrou)
-            quantiaEntrou -= it.value();
-        else if (it.key() == saiu)
-            quantiaSaiu += it.value();
-        else if (taxa.quantia == 0)
-            taxa = { it.value(), it.key() };
-        else
-            return leitor.recusar(u"a operação de %1 paga comissões em mais de uma moeda."_s.arg(b.data.isoUtc()));
-    }
-    if (eMoedaFiduciaria(saiu))
-        leitor.operacao(TipoTx::compra, b.data, entrou, quantiaEntrou, { quantiaSaiu, saiu }, taxa, {});
-    else if (eMoedaFiduciaria(entrou))
-        leitor.operacao(TipoTx::venda, b.data, saiu, quantiaSaiu, { quantiaEntrou, entrou }, taxa, {});
-    else
-        leitor.operacao(TipoTx::troca, b.data, saiu, quantiaSaiu, { quantiaSaiu, saiu }, taxa, {}, entrou, quantiaEntrou);
+    QList<Montante> taxas;
+    for (auto it = b.taxas.cbegin(); it != b.taxas.cend(); ++it)
+        taxas.append({ it.value(), it.key() });
+    leitor.negociacao(b.data, saiu, quantiaSaiu, entrou, quantiaEntrou, taxas, {});
 }
 
 } // namespace

@@ -4,20 +4,20 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<ExportacaoLida> converterEmEuros(ExportacaoLida lida, CotacaoEmData cotacao)
+QCoro::Task<ExportacaoLida> converterEmEuros(ExportacaoLida lida, CotacoesEur cotacoes)
 {
     // A file repeats a currency hour after hour; each (code, hour) is asked once.
-    QHash<QString, std::optional<std::pair<double, QString>>> vistas;
-    const auto valorEm = [&](const Montante &m, Instante momento) -> QCoro::Task<std::optional<std::pair<double, QString>>> {
+    QHash<QString, std::optional<CotacaoEur>> vistas;
+    const auto valorEm = [&](const Montante &m, Instante momento) -> QCoro::Task<std::optional<CotacaoEur>> {
         if (m.quantia == 0 || m.moeda == u"EUR")
-            co_return std::pair { m.quantia, QString() };
+            co_return CotacaoEur { m.quantia, QString() };
         const QString chave = m.moeda + u'@' + QString::number(momento.microssegundos() / 3'600'000'000);
         auto it = vistas.find(chave);
         if (it == vistas.end())
-            it = vistas.insert(chave, co_await cotacao(m.moeda, momento));
+            it = vistas.insert(chave, co_await cotacoes.emData(m.moeda, momento));
         if (!*it)
             co_return std::nullopt;
-        co_return std::pair { m.quantia * (*it)->first, (*it)->second };
+        co_return CotacaoEur { m.quantia * (*it)->eur, (*it)->fonte };
     };
     QList<OperacaoExportada> aceites;
     aceites.reserve(lida.operacoes.size());
@@ -29,10 +29,10 @@ QCoro::Task<ExportacaoLida> converterEmEuros(ExportacaoLida lida, CotacaoEmData 
             lida.recusadas.append(u"Linha %1: sem cotação em euros de %2 a %3."_s.arg(o.linha).arg(falta.moeda, o.transacao.data.textoDataUtc()));
             continue;
         }
-        o.transacao.valorEur = valor->first;
-        o.transacao.comissaoEur = comissao->first;
+        o.transacao.valorEur = valor->eur;
+        o.transacao.comissaoEur = comissao->eur;
         QStringList fontes;
-        for (const QString &f : { valor->second, comissao->second })
+        for (const QString &f : { valor->fonte, comissao->fonte })
             if (!f.isEmpty() && !fontes.contains(f))
                 fontes.append(f);
         o.nota = fontes.join(u"; "_s);

@@ -14,3 +14,5 @@
 [[nodiscard]] std::optional<ExportacaoLida> lerRevolut(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerCryptoCom(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerBinance(QStringView texto);
+[[nodiscard]] std::optional<ExportacaoLida> lerBybit(QStringView texto);
+[[nodiscard]] std::optional<ExportacaoLida> lerKuCoin(QStringView texto);

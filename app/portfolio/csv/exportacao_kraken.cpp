@@ -61,14 +61,7 @@ void negociacao(LeitorExportacao &leitor, const QList<const LinhaKraken *> &pern
         leitor.recusar(u"a operação %1 tem só um lado."_s.arg(id));
         return;
     }
-    // A fee in the asset received leaves fewer units; one in the asset paid takes more of it.
-    const double recebida = quantiaEntrou - taxaEntrou;
-    if (eMoedaFiduciaria(saiu))
-        leitor.operacao(TipoTx::compra, data, entrou, recebida, { quantiaSaiu, saiu }, { taxaSaiu, saiu }, id);
-    else if (eMoedaFiduciaria(entrou))
-        leitor.operacao(TipoTx::venda, data, saiu, quantiaSaiu + taxaSaiu, { quantiaEntrou, entrou }, { taxaEntrou, entrou }, id);
-    else
-        leitor.operacao(TipoTx::troca, data, saiu, quantiaSaiu + taxaSaiu, { quantiaSaiu, saiu }, { 0, saiu }, id, entrou, recebida);
+    leitor.negociacao(data, saiu, quantiaSaiu, entrou, quantiaEntrou, { { taxaSaiu, saiu }, { taxaEntrou, entrou } }, id);
 }
 
 } // namespace

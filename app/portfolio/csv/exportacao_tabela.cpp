@@ -206,3 +206,78 @@ void LeitorExportacao::operacao(TipoTx tipo, Instante data, const QString &ativo
     }
     m_resultado.operacoes.append(std::move(o));
 }
+
+void LeitorExportacao::negociacao(Instante data, const QString &saiu, double qSaiu, const QString &entrou, double qEntrou,
+                                  const QList<Montante> &taxas, const QString &idExterno)
+{
+    const bool compra = eMoedaFiduciaria(saiu), venda = !compra && eMoedaFiduciaria(entrou);
+    Montante taxa { 0, compra ? saiu : venda ? entrou : saiu };
+    double recebida = qEntrou, paga = qSaiu;
+    for (const Montante &t : taxas) {
+        if (t.quantia == 0)
+            continue;
+        if ((compra && t.moeda == saiu) || (venda && t.moeda == entrou))
+            taxa.quantia += std::abs(t.quantia);
+        else if (t.moeda == entrou)
+            recebida -= std::abs(t.quantia);
+        else if (t.moeda == saiu)
+            paga += std::abs(t.quantia);
+        else if (taxa.quantia == 0 || taxa.moeda == t.moeda)
+            taxa = { taxa.quantia + std::abs(t.quantia), t.moeda };
+        else
+            return recusar(u"a operação paga comissões em mais de uma moeda: regista-a à mão."_s);
+    }
+    if (compra)
+        operacao(TipoTx::compra, data, entrou, recebida, { qSaiu, saiu }, taxa, idExterno);
+    else if (venda)
+        operacao(TipoTx::venda, data, saiu, paga, { qEntrou, entrou }, taxa, idExterno);
+    else
+        operacao(TipoTx::troca, data, saiu, paga, { qSaiu, saiu }, taxa, idExterno, entrou, recebida);
+}
+
+std::optional<std::pair<QString, QString>> parDeNegociacao(QStringView simbolo)
+{
+    const QString par = simbolo.trimmed().toString().toUpper();
+    for (const QChar separador : { u'-', u'/', u'_' })
+        if (const qsizetype i = par.indexOf(separador); i > 0 && i + 1 < par.size())
+            return std::pair { par.left(i), par.mid(i + 1) };
+    static const QStringList cotacoes { u"FDUSD"_s, u"USDT"_s, u"USDC"_s, u"EURC"_s, u"EURI"_s, u"BUSD"_s, u"TUSD"_s, u"DAI"_s,
+                                        u"EUR"_s, u"USD"_s, u"GBP"_s, u"BRL"_s, u"TRY"_s, u"BTC"_s, u"ETH"_s, u"BNB"_s, u"KCS"_s };
+    for (const QString &cotacao : cotacoes)
+        if (par.size() > cotacao.size() && par.endsWith(cotacao))
+            return std::pair { par.chopped(cotacao.size()), cotacao };
+    return std::nullopt;
+}
+
+std::optional<int> desvioDoNome(QStringView nome)
+{
+    const qsizetype i = nome.indexOf(u"(UTC", 0, Qt::CaseInsensitive);
+    if (i < 0)
+        return std::nullopt;
+    const qsizetype fim = nome.indexOf(u')', i);
+    QStringView desvio = nome.sliced(i + 4, (fim < 0 ? nome.size() : fim) - i - 4).trimmed();
+    if (desvio.isEmpty())
+        return 0;
+    const int sinal = desvio.front() == u'-' ? -1 : 1;
+    desvio = desvio.sliced(1);
+    const auto partes = desvio.split(u':');
+    bool ok = true, okMinutos = true;
+    const int horas = partes.value(0).toInt(&ok);
+    const int minutos = partes.size() > 1 ? partes[1].toInt(&okMinutos) : 0;
+    if (!ok || !okMinutos || !Instante::desvioExiste(horas, minutos))
+        return std::nullopt;
+    return sinal * (horas * 60 + minutos);
+}
+
+std::optional<Instante> instanteComDesvio(QStringView texto, int desvioMinutos)
+{
+    texto = aparar(texto);
+    QString iso = texto.toString();
+    // "14:35 2024-11-16": the time first, as one of Bybit's exports writes it.
+    if (const qsizetype espaco = iso.indexOf(u' '); espaco > 0 && iso.left(espaco).contains(u':'))
+        iso = iso.mid(espaco + 1) + u' ' + iso.left(espaco);
+    const auto lida = Instante::analisarIso(iso);
+    if (!lida || lida->desvioMinutos || !Instante::existe(lida->campos))
+        return std::nullopt;
+    return Instante::deMicrossegundos(Instante::deUtc(lida->campos).microssegundos() - qint64 { desvioMinutos } * 60'000'000);
+}

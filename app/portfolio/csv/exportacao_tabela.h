@@ -72,9 +72,30 @@ public:
     void operacao(TipoTx tipo, Instante data, const QString &ativo, double quantidade, Montante valor, Montante comissao,
                   const QString &idExterno, const QString &ativoRecebido = {}, double quantidadeRecebida = 0);
 
+    /**
+     * A trade of `qSaiu` units of `saiu` for `qEntrou` of `entrou`, both before fees: a buy when money left, a sale
+     * when it came in, a swap otherwise. A fee in the money is the operation's fee; one in the coin received leaves
+     * fewer units, one in the coin paid takes more; a fee in a third asset (BNB, KCS) is the fee, and a second such
+     * asset is refused.
+     */
+    void negociacao(Instante data, const QString &saiu, double qSaiu, const QString &entrou, double qEntrou, const QList<Montante> &taxas,
+                    const QString &idExterno);
+
 private:
     ExportacaoLida &m_resultado;
     QString m_origem;
     QString m_pais;
     qsizetype m_linha = 0;
 };
+
+/** A pair's base and quote: "BTC-USDT", "NEIRO/USDT", or "SOLBTC" split at the longest known quote it ends with. */
+[[nodiscard]] std::optional<std::pair<QString, QString>> parDeNegociacao(QStringView simbolo);
+
+/**
+ * The zone a column's name gives its naive times in: "Filled Time(UTC+01:00)", "Timestamp (UTC+0)", "(UTC)"; the
+ * offset in minutes, or nothing when the name has none.
+ */
+[[nodiscard]] std::optional<int> desvioDoNome(QStringView nome);
+
+/** A naive "2024-12-09 19:48:23" (or "14:35 2024-11-16") read at a fixed offset from UTC. */
+[[nodiscard]] std::optional<Instante> instanteComDesvio(QStringView texto, int desvioMinutos);

@@ -13,7 +13,7 @@ class TstExportacoes : public QObject
 private Q_SLOTS:
     void despejar()
     {
-        for (const auto nome : { "coinbase.csv", "kraken-ledgers-legacy.csv", "bitpanda.csv", "revolut.csv", "cryptocom.csv", "binance.csv", "binance-legacy.csv" }) {
+        for (const auto nome : { "coinbase.csv", "kraken-ledgers-legacy.csv", "bitpanda.csv", "revolut.csv", "cryptocom.csv", "binance.csv", "binance-legacy.csv", "bybit-spot.csv", "kucoin.csv" }) {
             const auto lida = lerExportacao(QString::fromUtf8(Teste::lerDados(u"dados/"_s + QLatin1StringView(nome))));
             QVERIFY(lida);
             qDebug() << "==" << lida->formato;
