@@ -51,7 +51,7 @@ QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QString texto,
     ResultadoCsv csv = lerCsv(texto, novoId);
     // A message without a line number is about the whole file: it is not the program's own CSV either.
     if (!csv.erros.isEmpty() && !csv.erros.first().startsWith(u"Linha "_s)) {
-        f.erro = u"Formato não reconhecido. Lê-se o CSV de transações do Quelvara e as exportações: %1."_s.arg(formatosConhecidos().join(u", "_s));
+        f.erro = u"%1\nNão é o CSV de transações do Quelvara nem uma exportação conhecida: %2."_s.arg(csv.erros.first(), formatosConhecidos().join(u", "_s));
         co_return f;
     }
     f.formato = u"CSV de transações do Quelvara"_s;

@@ -1,12 +1,19 @@
 #include "portfolio/fifo/comando_irs.h"
 
 #include "portfolio/csv/csv_import.h"
+#include "portfolio/csv/importacao.h"
 #include "portfolio/armazem/documento.h"
 #include "portfolio/armazem/escritor_json.h"
 #include "portfolio/fifo/fifo.h"
 #include "portfolio/armazem/leitura_ficheiro.h"
 #include "portfolio/fifo/transacoes_compactas.h"
+#include "util/acompanhar.h"
 #include "util/motivo_ficheiro.h"
+#include "util/pasta_apoio.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,14 +27,17 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr auto uso = "Uso: quelvara-irs FICHEIRO [--herda-data] [--ano N --csv]\n"
-                     "  FICHEIRO      portfolio.json, ou um CSV de transações quando o nome acaba em .csv\n"
+constexpr auto uso = "Uso: quelvara-irs FICHEIRO… [--herda-data] [--ano N --csv]\n"
+                     "  FICHEIRO      portfolio.json; ou, quando o nome acaba em .csv, um CSV de transações do Quelvara ou\n"
+                     "                a exportação de uma corretora (Coinbase, Kraken, Bitpanda, Revolut, Crypto.com, Binance,\n"
+                     "                Bybit, KuCoin), reconhecida pelo cabeçalho; vários CSV fazem uma só história, sem repetidas,\n"
+                     "                com os valores noutras moedas convertidos em euros (câmbios do BCE, velas horárias)\n"
                      "  --herda-data  numa troca com menos de 365 dias, manter a data da compra original\n"
                      "  --ano N --csv escrever o relatório CSV do IRS do ano N em vez do resultado em JSON\n";
 
 struct Pedido {
     bool ajuda = false;
-    QString ficheiro;
+    QStringList ficheiros;
     bool herdaData = false;
     std::optional<int> ano;
     bool csv = false;
@@ -60,14 +70,15 @@ Pedido lerArgumentos(const QStringList &argumentos)
             ++i;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             throw ErroUso { u"Opção desconhecida: %1"_s.arg(a) };
-        } else if (pedido.ficheiro.isEmpty()) {
-            pedido.ficheiro = a;
         } else {
-            throw ErroUso { u"Só se lê um ficheiro de cada vez."_s };
+            pedido.ficheiros.append(a);
         }
     }
-    if (pedido.ficheiro.isEmpty())
+    if (pedido.ficheiros.isEmpty())
         throw ErroUso { u"Falta o ficheiro."_s };
+    const bool todosCsv = std::ranges::all_of(pedido.ficheiros, [](const QString &f) { return f.endsWith(u".csv"_s, Qt::CaseInsensitive); });
+    if (pedido.ficheiros.size() > 1 && !todosCsv)
+        throw ErroUso { u"Vários ficheiros só em CSV: um portfolio.json lê-se sozinho."_s };
     if (pedido.csv != pedido.ano.has_value())
         throw ErroUso { u"--ano e --csv usam-se juntos."_s };
     return pedido;
@@ -88,29 +99,78 @@ QString nenhumaAceite(const QStringList &mensagens)
     return texto + u"\nNenhuma linha do CSV foi aceite."_s;
 }
 
-/** The transactions of a CSV file; line errors are told on `erros` and skipped, unless no line is left. */
-QList<Transacao> lerCsvDoFicheiro(const QString &caminho, std::ostream &erros)
+/** Runs the event loop until the task ends; rethrows what it threw. */
+template<typename T>
+T esperarTarefa(QCoro::Task<T> tarefa)
 {
-    const QByteArray bytes = lerFicheiro(caminho, tamanhoMaximoCsv);
-    // The identifiers never leave this process, so a counter serves.
-    ResultadoCsv csv = lerCsv(QString::fromUtf8(bytes), [n = 0]() mutable { return QString::number(++n); });
-    // Line messages start with their line number; any other message is about the whole file.
-    if (!csv.erros.isEmpty() && !csv.erros.first().startsWith(u"Linha "_s))
-        throw ErroDados(csv.erros.first());
+    std::optional<T> resultado;
+    std::exception_ptr erro;
+    QEventLoop ciclo;
+    bool terminou = false;
+    acompanhar(
+        std::move(tarefa), &ciclo,
+        [&](T valor) {
+            resultado.emplace(std::move(valor));
+            terminou = true;
+            ciclo.quit();
+        },
+        [&](const std::exception &) {
+            erro = std::current_exception();
+            terminou = true;
+            ciclo.quit();
+        });
+    if (!terminou)
+        ciclo.exec();
+    if (erro)
+        std::rethrow_exception(erro);
+    return std::move(*resultado);
+}
+
+/**
+ * The transactions of one or more CSV files, the program's own or exchanges' exports, as one history: what a later
+ * file repeats is left out. Line errors are told on `erros` and skipped, unless no line is left.
+ */
+QList<Transacao> lerCsvsDosFicheiros(const QStringList &caminhos, std::ostream &erros)
+{
+    QNetworkAccessManager rede;
+    const CotacoesEur cotacoes(PrecosEur(ClienteHttp(&rede)), CambiosBce(ClienteHttp(&rede), pastaApoioDoSistema()));
+    QList<FicheiroImportado> ficheiros;
+    for (const QString &caminho : caminhos) {
+        const QByteArray bytes = lerFicheiro(caminho, tamanhoMaximoCsv);
+        // The identifiers never leave this process, so a counter serves.
+        FicheiroImportado f = esperarTarefa(lerFicheiroImportado(QFileInfo(caminho).fileName(), QString::fromUtf8(bytes), cotacoes,
+                                                                 [n = 0]() mutable { return QString::number(++n); }));
+        if (!f.erro.isEmpty())
+            throw ErroDados(caminhos.size() > 1 ? u"%1: %2"_s.arg(caminho, f.erro) : f.erro);
+        // The program's own CSV tells of a file without a single line it could take as a file's error.
+        if (f.novas.isEmpty() && !f.recusadas.isEmpty() && !f.recusadas.first().startsWith(u"Linha "_s))
+            throw ErroDados(f.recusadas.first());
+        ficheiros.append(std::move(f));
+    }
+    separarRepetidas(ficheiros, {});
+    QList<Transacao> transacoes;
+    QStringList recusadas;
+    for (const FicheiroImportado &f : std::as_const(ficheiros)) {
+        const QString prefixo = caminhos.size() > 1 ? f.nome + u": "_s : QString();
+        for (const QString &r : f.recusadas)
+            recusadas.append(prefixo + r);
+        for (const OperacaoExportada &o : f.novas)
+            transacoes.append(o.transacao);
+    }
     // An empty answer would read as a year without gains.
-    if (!csv.erros.isEmpty() && csv.transacoes.isEmpty())
-        throw ErroDados(nenhumaAceite(csv.erros));
-    for (const QString &erro : std::as_const(csv.erros))
+    if (!recusadas.isEmpty() && transacoes.isEmpty())
+        throw ErroDados(nenhumaAceite(recusadas));
+    for (const QString &erro : std::as_const(recusadas))
         erros << utf8(erro) << '\n';
-    return std::move(csv.transacoes);
+    return transacoes;
 }
 
 /** The FIFO result of the file; its transactions are let go before the answer is written, which they take no part in. */
 ResultadoFifo calcularDoFicheiro(const Pedido &pedido, std::ostream &erros)
 {
-    const QString &caminho = pedido.ficheiro;
+    const QString &caminho = pedido.ficheiros.first();
     if (caminho.endsWith(u".csv"_s, Qt::CaseInsensitive))
-        return calcularFifo(lerComMemoria(caminho, [&] { return lerCsvDoFicheiro(caminho, erros); }), pedido.herdaData);
+        return calcularFifo(lerComMemoria(caminho, [&] { return lerCsvsDosFicheiros(pedido.ficheiros, erros); }), pedido.herdaData);
     // Held compactly: a large portfolio.json is read here only to be computed over.
     TransacoesCompactas transacoes;
     const bool herdaData = lerComMemoria(caminho, [&] { return lerPortfolioDoFicheiro(caminho, transacoes).trocaHerdaData; });
@@ -242,6 +302,9 @@ int executarComandoIrs(const QStringList &argumentos, std::ostream &saida, std::
         erros << utf8(e.mensagem) << '\n' << uso;
     } catch (const ErroDados &e) {
         erros << utf8(e.mensagem()) << '\n';
+    } catch (const std::exception &e) {
+        // The network's and the price service's failures, while valuing an export in euros.
+        erros << e.what() << '\n';
     }
     return 1;
 }

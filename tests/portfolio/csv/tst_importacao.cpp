@@ -175,7 +175,8 @@ private Q_SLOTS:
 
         const FicheiroImportado outro = Teste::esperar(lerFicheiroImportado(u"x.csv"_s, u"nome,idade\nAna,30\n"_s, cotacoes(), contador()));
         QVERIFY(outro.formato.isEmpty());
-        QVERIFY(outro.erro.startsWith(u"Formato não reconhecido. Lê-se o CSV de transações do Quelvara e as exportações: Coinbase"_s));
+        QVERIFY(outro.erro.startsWith(u"Falta a coluna \"data\". Usa o modelo: "_s));
+        QVERIFY(outro.erro.contains(u"\nNão é o CSV de transações do Quelvara nem uma exportação conhecida: Coinbase (histórico de transações), "_s));
         QVERIFY(outro.erro.contains(u"KuCoin"_s));
         QCOMPARE(contagemPorTipo(outro.novas), u"nenhuma operação nova"_s);
     }
