@@ -4,7 +4,9 @@
 #include "portfolio/csv/exportacao_euros.h"
 #include "util/num.h"
 
+#include <QCoroFuture>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
 
@@ -37,7 +39,8 @@ QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QString texto,
 {
     FicheiroImportado f;
     f.nome = std::move(nome);
-    if (std::optional<ExportacaoLida> lida = lerExportacao(texto)) {
+    QFuture<std::optional<ExportacaoLida>> reconhecimento = QtConcurrent::run([texto] { return lerExportacao(texto); });
+    if (std::optional<ExportacaoLida> lida = co_await reconhecimento) {
         ExportacaoLida valorada = co_await converterEmEuros(std::move(*lida), std::move(cotacoes));
         f.formato = std::move(valorada.formato);
         for (OperacaoExportada &o : valorada.operacoes) {
@@ -48,13 +51,15 @@ QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QString texto,
         f.naoTributaveis = std::move(valorada.naoTributaveis);
         co_return f;
     }
-    ResultadoCsv csv = lerCsv(texto, novoId);
+    QFuture<ResultadoCsv> leitura = QtConcurrent::run([texto = std::move(texto), novoId] { return lerCsv(texto, novoId); });
+    ResultadoCsv csv = co_await leitura;
     // A message without a line number is about the whole file: it is not the program's own CSV either.
     if (!csv.erros.isEmpty() && !csv.erros.first().startsWith(u"Linha "_s)) {
         f.erro = u"%1\nNão é o CSV de transações do Quelvara nem uma exportação conhecida: %2."_s.arg(csv.erros.first(), formatosConhecidos().join(u", "_s));
         co_return f;
     }
     f.formato = u"CSV de transações do Quelvara"_s;
+    f.csvProprio = true;
     for (Transacao &t : csv.transacoes)
         f.novas.append(OperacaoExportada { 0, std::move(t), {}, {}, {} });
     f.recusadas = std::move(csv.erros);

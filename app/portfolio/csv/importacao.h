@@ -17,6 +17,8 @@ struct FicheiroImportado {
     /** The format recognised; empty when the file is none the program knows, and then `erro` says so. */
     QString formato;
     QString erro;
+    /** The program's own transactions CSV, already in euros, rather than an exchange's export. */
+    bool csvProprio = false;
     /** Valued, valid and not yet in the portfolio: what "Importar" adds. */
     QList<OperacaoExportada> novas;
     QStringList recusadas;
@@ -27,7 +29,8 @@ struct FicheiroImportado {
 
 /**
  * One file's text: an exchange's export, its amounts valued in euros, or the program's own transactions CSV. A file
- * that is neither gets `erro` naming the formats known. Throws ErroRede, ErroPrecos when the prices cannot be had.
+ * that is neither gets `erro` naming the formats known. The text is read beside the calling thread, which keeps
+ * drawing; `novoId` is called there. Throws ErroRede, ErroPrecos when the prices cannot be had.
  */
 [[nodiscard]] QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QString texto, CotacoesEur cotacoes,
                                                                   std::function<QString()> novoId);

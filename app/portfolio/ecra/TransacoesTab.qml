@@ -27,6 +27,20 @@ Item {
             relatorio.texto = texto;
             relatorio.open();
         }
+        onPreviaPronta: previa.open()
+    }
+
+    // The exchanges' exports, or the app's own CSV, dropped here from the file manager: several at once.
+    DropArea {
+        objectName: "largarFicheiros"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: drop => {
+            if (drop.hasUrls) {
+                estado.largar(drop.urls);
+                drop.acceptProposedAction();
+            }
+        }
     }
 
     Lista {
@@ -171,6 +185,14 @@ Item {
         icone: "add"
         text: "Adicionar"
         onClicked: root.editar("")
+    }
+
+    DialogoPreviaImportacao {
+        id: previa
+
+        previa: estado.previa
+        onImportar: estado.confirmarImportacao()
+        onCancelar: estado.cancelarImportacao()
     }
 
     Dialogo {
