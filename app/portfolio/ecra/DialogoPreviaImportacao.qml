@@ -100,6 +100,8 @@ Dialogo {
                         objectName: "cabecalho"
                         width: parent.width
                         leftPadding: 0
+                        topPadding: 6
+                        bottomPadding: 6
                         enabled: grupo.modelData.lista !== ""
                         text: grupo.modelData.texto + (grupo.modelData.lista === "" ? "" : grupo.aberto ? " ▴" : " ▾")
                         Material.foreground: grupo.modelData.nome === "recusadas" ? Tema.vermelho : Tema.cinza

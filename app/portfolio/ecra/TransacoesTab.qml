@@ -21,6 +21,7 @@ Item {
     EstadoTransacoes {
         id: estado
 
+        objectName: "estadoTransacoes"
         ctrl: root.ctrl
         onMensagem: (texto, duracao) => root.barra.mostrar(texto, duracao)
         onImportado: texto => {
