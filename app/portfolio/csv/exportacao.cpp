@@ -23,6 +23,7 @@ constexpr std::array formatos {
     Formato { u"Binance (histórico de transações)", &lerBinance },
     Formato { u"Bybit (histórico de negociações à vista)", &lerBybit },
     Formato { u"KuCoin (ordens executadas)", &lerKuCoin },
+    Formato { u"Bit2Me (movimentos, XLSX)", &lerBit2Me },
 };
 
 } // namespace

@@ -16,3 +16,4 @@
 [[nodiscard]] std::optional<ExportacaoLida> lerBinance(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerBybit(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerKuCoin(QStringView texto);
+[[nodiscard]] std::optional<ExportacaoLida> lerBit2Me(QStringView texto);

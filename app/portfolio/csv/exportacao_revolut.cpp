@@ -35,7 +35,7 @@ std::optional<Instante> dataRevolut(QStringView texto)
 {
     const QDateTime d = QLocale::c().toDateTime(texto.trimmed().toString(), u"MMM d, yyyy, h:mm:ss AP"_s);
     if (!d.isValid())
-        return instanteExportado(texto);
+        return instanteNaZona(texto, "Europe/Lisbon");
     return Instante::deQDateTime(QDateTime(d.date(), d.time(), QTimeZone("Europe/Lisbon")));
 }
 

@@ -2,6 +2,8 @@
 
 #include "util/aparar.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -47,7 +49,7 @@ QString semMarca(QStringView celula)
 
 } // namespace
 
-std::optional<TabelaExportacao> TabelaExportacao::procurar(QStringView texto, std::initializer_list<QLatin1StringView> colunas)
+std::optional<TabelaExportacao> TabelaExportacao::procurar(QStringView texto, std::initializer_list<QAnyStringView> colunas)
 {
     QList<Linha> linhas = linhasDe(texto);
     Celulas celulas;
@@ -57,8 +59,8 @@ std::optional<TabelaExportacao> TabelaExportacao::procurar(QStringView texto, st
             QStringList nomes;
             for (const QStringView c : celulas.todas())
                 nomes.append(semMarca(c));
-            const bool todas = std::all_of(colunas.begin(), colunas.end(), [&nomes](QLatin1StringView nome) {
-                return nomes.contains(nome, Qt::CaseInsensitive);
+            const bool todas = std::all_of(colunas.begin(), colunas.end(), [&nomes](QAnyStringView nome) {
+                return nomes.contains(nome.toString(), Qt::CaseInsensitive);
             });
             if (!todas)
                 continue;
@@ -280,4 +282,16 @@ std::optional<Instante> instanteComDesvio(QStringView texto, int desvioMinutos)
     if (!lida || lida->desvioMinutos || !Instante::existe(lida->campos))
         return std::nullopt;
     return Instante::deMicrossegundos(Instante::deUtc(lida->campos).microssegundos() - qint64 { desvioMinutos } * 60'000'000);
+}
+
+std::optional<Instante> instanteNaZona(QStringView texto, const char *zona)
+{
+    const auto lida = Instante::analisarIso(aparar(texto));
+    if (!lida || !Instante::existe(lida->campos))
+        return std::nullopt;
+    if (lida->desvioMinutos)
+        return Instante::lerIso(aparar(texto));
+    const CamposData &c = lida->campos;
+    const QDateTime local(QDate(c.ano, c.mes, c.dia), QTime(c.hora, c.minuto, c.segundo), QTimeZone(zona));
+    return Instante::deQDateTime(local);
 }

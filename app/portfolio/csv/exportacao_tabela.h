@@ -22,7 +22,7 @@ class TabelaExportacao
 {
 public:
     /** The table whose header, among the first lines, has every one of `colunas` (in any case); nothing otherwise. */
-    [[nodiscard]] static std::optional<TabelaExportacao> procurar(QStringView texto, std::initializer_list<QLatin1StringView> colunas);
+    [[nodiscard]] static std::optional<TabelaExportacao> procurar(QStringView texto, std::initializer_list<QAnyStringView> colunas);
 
     /** The column named `nome` (in any case), or -1. */
     [[nodiscard]] qsizetype coluna(QAnyStringView nome) const;
@@ -99,3 +99,6 @@ private:
 
 /** A naive "2024-12-09 19:48:23" (or "14:35 2024-11-16") read at a fixed offset from UTC. */
 [[nodiscard]] std::optional<Instante> instanteComDesvio(QStringView texto, int desvioMinutos);
+
+/** A naive date-time read as the clock of `zona` (an IANA name) showed it; a skipped hour moves forward. */
+[[nodiscard]] std::optional<Instante> instanteNaZona(QStringView texto, const char *zona);

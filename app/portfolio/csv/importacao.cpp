@@ -2,10 +2,12 @@
 
 #include "portfolio/csv/csv_import.h"
 #include "portfolio/csv/exportacao_euros.h"
+#include "portfolio/csv/xlsx.h"
 #include "util/num.h"
 
 #include <QCoroFuture>
 #include <QSet>
+#include <QStringDecoder>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
@@ -35,12 +37,49 @@ QString descricao(const OperacaoExportada &o)
 
 } // namespace
 
-QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QString texto, CotacoesEur cotacoes, std::function<QString()> novoId)
+namespace
+{
+
+struct Lido {
+    QString texto;
+    std::optional<ExportacaoLida> exportacao;
+    QString erro;
+};
+
+/** The file as text, and the export it is, if it is one. */
+Lido reconhecer(const QByteArray &bytes)
+{
+    Lido l;
+    if (eArquivoZip(bytes)) {
+        try {
+            l.texto = xlsxParaCsv(bytes);
+        } catch (const ErroDados &e) {
+            l.erro = e.mensagem();
+            return l;
+        }
+    } else {
+        // The byte-order mark stays, as the transactions CSV reader expects it.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        l.texto = utf8.decode(bytes);
+    }
+    l.exportacao = lerExportacao(l.texto);
+    return l;
+}
+
+} // namespace
+
+QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QByteArray bytes, CotacoesEur cotacoes, std::function<QString()> novoId)
 {
     FicheiroImportado f;
     f.nome = std::move(nome);
-    QFuture<std::optional<ExportacaoLida>> reconhecimento = QtConcurrent::run([texto] { return lerExportacao(texto); });
-    if (std::optional<ExportacaoLida> lida = co_await reconhecimento) {
+    QFuture<Lido> reconhecimento = QtConcurrent::run([bytes = std::move(bytes)] { return reconhecer(bytes); });
+    Lido lido = co_await reconhecimento;
+    if (!lido.erro.isEmpty()) {
+        f.erro = std::move(lido.erro);
+        co_return f;
+    }
+    QString texto = std::move(lido.texto);
+    if (std::optional<ExportacaoLida> lida = std::move(lido.exportacao)) {
         ExportacaoLida valorada = co_await converterEmEuros(std::move(*lida), std::move(cotacoes));
         f.formato = std::move(valorada.formato);
         for (OperacaoExportada &o : valorada.operacoes) {

@@ -3,6 +3,7 @@
 #include "portfolio/csv/exportacao.h"
 #include "precos/cotacoes_eur.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,11 +29,12 @@ struct FicheiroImportado {
 };
 
 /**
- * One file's text: an exchange's export, its amounts valued in euros, or the program's own transactions CSV. A file
- * that is neither gets `erro` naming the formats known. The text is read beside the calling thread, which keeps
- * drawing; `novoId` is called there. Throws ErroRede, ErroPrecos when the prices cannot be had.
+ * One file's bytes (UTF-8 text, or an XLSX workbook read as its first sheet): an exchange's export, its amounts
+ * valued in euros, or the program's own transactions CSV. A file that is neither, or cannot be read, gets `erro`
+ * saying why and naming the formats known. The file is read beside the calling thread, which keeps drawing;
+ * `novoId` is called there. Throws ErroRede, ErroPrecos when the prices cannot be had.
  */
-[[nodiscard]] QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QString texto, CotacoesEur cotacoes,
+[[nodiscard]] QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QByteArray bytes, CotacoesEur cotacoes,
                                                                   std::function<QString()> novoId);
 
 /**

@@ -52,10 +52,10 @@ QList<Transacao> transacoesDe(const QList<OperacaoExportada> &operacoes)
 
 QCoro::Task<std::optional<Escolhido>> correrImportacao(QPointer<PortfolioCtrl> ctrl)
 {
-    const std::optional<QString> texto = co_await abrirFicheiroTexto();
-    if (!texto || !ctrl)
+    std::optional<QByteArray> bytes = co_await abrirFicheiroImportavel();
+    if (!bytes || !ctrl)
         co_return std::nullopt;
-    FicheiroImportado f = co_await lerFicheiroImportado(QString(), *texto, CotacoesEur::doSistema(), &Repositorio::novoId);
+    FicheiroImportado f = co_await lerFicheiroImportado(QString(), std::move(*bytes), CotacoesEur::doSistema(), &Repositorio::novoId);
     if (!ctrl)
         co_return std::nullopt;
     if (f.csvProprio || !f.erro.isEmpty()) {
@@ -76,11 +76,11 @@ QCoro::Task<QList<FicheiroImportado>> lerLargados(QPointer<PortfolioCtrl> ctrl, 
     for (const QUrl &endereco : enderecos) {
         const QString caminho = endereco.toLocalFile();
         const QString nome = QFileInfo(caminho).fileName();
-        QString texto;
+        QByteArray bytes;
         try {
             if (caminho.isEmpty())
                 throw ErroFicheiro(QString(), u"Só se importam ficheiros deste computador."_s);
-            texto = lerTextoUtf8(caminho, tamanhoMaximoCsv);
+            bytes = lerBytes(caminho, tamanhoMaximoCsv);
         } catch (const ErroFicheiro &e) {
             FicheiroImportado ilegivel;
             ilegivel.nome = nome.isEmpty() ? endereco.toDisplayString() : nome;
@@ -88,7 +88,7 @@ QCoro::Task<QList<FicheiroImportado>> lerLargados(QPointer<PortfolioCtrl> ctrl, 
             ficheiros.append(std::move(ilegivel));
             continue;
         }
-        ficheiros.append(co_await lerFicheiroImportado(nome, std::move(texto), cotacoes, &Repositorio::novoId));
+        ficheiros.append(co_await lerFicheiroImportado(nome, std::move(bytes), cotacoes, &Repositorio::novoId));
     }
     if (ctrl)
         separarRepetidas(ficheiros, ctrl->estado().transacoes);

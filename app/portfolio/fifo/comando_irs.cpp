@@ -28,9 +28,9 @@ namespace
 {
 
 constexpr auto uso = "Uso: quelvara-irs FICHEIRO… [--herda-data] [--ano N --csv]\n"
-                     "  FICHEIRO      portfolio.json; ou, quando o nome acaba em .csv, um CSV de transações do Quelvara ou\n"
-                     "                a exportação de uma corretora (Coinbase, Kraken, Bitpanda, Revolut, Crypto.com, Binance,\n"
-                     "                Bybit, KuCoin), reconhecida pelo cabeçalho; vários CSV fazem uma só história, sem repetidas,\n"
+                     "  FICHEIRO      portfolio.json; ou, quando o nome acaba em .csv ou .xlsx, um CSV de transações do Quelvara\n"
+                     "                ou a exportação de uma corretora (Coinbase, Kraken, Bitpanda, Revolut, Crypto.com, Binance,\n"
+                     "                Bybit, KuCoin, Bit2Me), reconhecida pelo cabeçalho; vários fazem uma só história, sem repetidas,\n"
                      "                com os valores noutras moedas convertidos em euros (câmbios do BCE, velas horárias)\n"
                      "  --herda-data  numa troca com menos de 365 dias, manter a data da compra original\n"
                      "  --ano N --csv escrever o relatório CSV do IRS do ano N em vez do resultado em JSON\n";
@@ -46,6 +46,12 @@ struct Pedido {
 struct ErroUso {
     QString mensagem;
 };
+
+/** A file named as a CSV or an XLSX workbook, read as transactions rather than as a portfolio.json. */
+bool eExportacao(const QString &caminho)
+{
+    return caminho.endsWith(u".csv"_s, Qt::CaseInsensitive) || caminho.endsWith(u".xlsx"_s, Qt::CaseInsensitive);
+}
 
 Pedido lerArgumentos(const QStringList &argumentos)
 {
@@ -76,9 +82,8 @@ Pedido lerArgumentos(const QStringList &argumentos)
     }
     if (pedido.ficheiros.isEmpty())
         throw ErroUso { u"Falta o ficheiro."_s };
-    const bool todosCsv = std::ranges::all_of(pedido.ficheiros, [](const QString &f) { return f.endsWith(u".csv"_s, Qt::CaseInsensitive); });
-    if (pedido.ficheiros.size() > 1 && !todosCsv)
-        throw ErroUso { u"Vários ficheiros só em CSV: um portfolio.json lê-se sozinho."_s };
+    if (pedido.ficheiros.size() > 1 && !std::ranges::all_of(pedido.ficheiros, eExportacao))
+        throw ErroUso { u"Vários ficheiros só em CSV ou XLSX: um portfolio.json lê-se sozinho."_s };
     if (pedido.csv != pedido.ano.has_value())
         throw ErroUso { u"--ano e --csv usam-se juntos."_s };
     return pedido;
@@ -138,7 +143,7 @@ QList<Transacao> lerCsvsDosFicheiros(const QStringList &caminhos, std::ostream &
     for (const QString &caminho : caminhos) {
         const QByteArray bytes = lerFicheiro(caminho, tamanhoMaximoCsv);
         // The identifiers never leave this process, so a counter serves.
-        FicheiroImportado f = esperarTarefa(lerFicheiroImportado(QFileInfo(caminho).fileName(), QString::fromUtf8(bytes), cotacoes,
+        FicheiroImportado f = esperarTarefa(lerFicheiroImportado(QFileInfo(caminho).fileName(), bytes, cotacoes,
                                                                  [n = 0]() mutable { return QString::number(++n); }));
         if (!f.erro.isEmpty())
             throw ErroDados(caminhos.size() > 1 ? u"%1: %2"_s.arg(caminho, f.erro) : f.erro);
@@ -169,7 +174,7 @@ QList<Transacao> lerCsvsDosFicheiros(const QStringList &caminhos, std::ostream &
 ResultadoFifo calcularDoFicheiro(const Pedido &pedido, std::ostream &erros)
 {
     const QString &caminho = pedido.ficheiros.first();
-    if (caminho.endsWith(u".csv"_s, Qt::CaseInsensitive))
+    if (eExportacao(caminho))
         return calcularFifo(lerComMemoria(caminho, [&] { return lerCsvsDosFicheiros(pedido.ficheiros, erros); }), pedido.herdaData);
     // Held compactly: a large portfolio.json is read here only to be computed over.
     TransacoesCompactas transacoes;

@@ -1,5 +1,6 @@
 #include "portfolio/csv/exportacao.h"
 #include "portfolio/csv/exportacao_tabela.h"
+#include "portfolio/csv/xlsx.h"
 #include "dados.h"
 
 #include <QTest>
@@ -13,7 +14,8 @@ namespace
 
 ExportacaoLida ler(const QString &ficheiro)
 {
-    std::optional<ExportacaoLida> lida = lerExportacao(QString::fromUtf8(Teste::lerDados(u"dados/"_s + ficheiro)));
+    const QByteArray bytes = Teste::lerDados(u"dados/"_s + ficheiro);
+    std::optional<ExportacaoLida> lida = lerExportacao(eArquivoZip(bytes) ? xlsxParaCsv(bytes) : QString::fromUtf8(bytes));
     if (!lida)
         qFatal("%s não foi reconhecido", qPrintable(ficheiro));
     return *lida;
@@ -64,6 +66,7 @@ private Q_SLOTS:
         QTest::newRow("Binance") << u"binance.csv"_s << u"Binance"_s << u"Binance"_s << QString() << u"1 1 2 1"_s << 0 << 1;
         QTest::newRow("Binance legado") << u"binance-legacy.csv"_s << u"Binance"_s << u"Binance"_s << QString() << u"1 0 2 1"_s << 0 << 3;
         QTest::newRow("Bybit") << u"bybit-spot.csv"_s << u"Bybit (negociações à vista)"_s << u"Bybit"_s << u"AT"_s << u"1 2 3 0"_s << 0 << 0;
+        QTest::newRow("Bit2Me em XLSX") << u"bit2me.xlsx"_s << u"Bit2Me (movimentos)"_s << u"Bit2Me"_s << u"ES"_s << u"2 0 0 0"_s << 0 << 1;
         QTest::newRow("KuCoin") << u"kucoin.csv"_s << u"KuCoin (ordens executadas)"_s << u"KuCoin"_s << u"AT"_s << u"0 1 5 0"_s << 0 << 0;
     }
 
@@ -135,6 +138,11 @@ private Q_SLOTS:
             << u"compra 2025-02-09T19:48:23.000Z BTC 0.004995 | 450 EUR | 0 EUR | - 0 | Bybit:2290000000522832001"_s;
         QTest::newRow("KuCoin UTC+1 e comissão em KCS") << u"kucoin.csv"_s << qsizetype(4)
             << u"troca 2025-02-11T13:03:10.000Z USDT 798 | 798 USDT | 0.0531 KCS | SOL 4 | KuCoin:6600aa00bb00cc00dd00a003"_s;
+        // Madrid's clock; the units received already net of a fee in them; a fee in euros inside the euros paid.
+        QTest::newRow("Bit2Me comissão no recebido") << u"bit2me.xlsx"_s << qsizetype(4)
+            << u"compra 2025-01-19T21:49:00.000Z JASMY 1873.41562201 | 50 EUR | 0 EUR | - 0 | Bit2Me:44444444-aaaa-4bbb-8ccc-000000000002"_s;
+        QTest::newRow("Bit2Me comissão em euros") << u"bit2me.xlsx"_s << qsizetype(5)
+            << u"compra 2025-01-20T09:15:00.000Z ADA 19.998 | 19.81 EUR | 0.19 EUR | - 0 | Bit2Me:55555555-aaaa-4bbb-8ccc-000000000003"_s;
         QTest::newRow("KuCoin venda depois da mudança de hora") << u"kucoin.csv"_s << qsizetype(5)
             << u"venda 2025-03-30T02:10:00.000Z BTC 0.002 | 176 EUR | 0.176 EUR | - 0 | KuCoin:6600aa00bb00cc00dd00a004"_s;
     }
@@ -192,6 +200,34 @@ private Q_SLOTS:
         QVERIFY(lida);
         QCOMPARE(lida->operacoes.size(), 1);
         QCOMPARE(descrever(lida->operacoes.first()), u"compra 2022-03-09T16:12:40.000Z BTC 0.00051218 | 20 EUR | 0.3 EUR | - 0 | -"_s);
+    }
+
+    void folhaXlsx()
+    {
+        // The sheet's rows keep their numbers (a title, a blank row, then the header); shared strings with rich runs,
+        // inline strings, date styles and the 1900 calendar's leap day that never was.
+        const QStringList linhas = xlsxParaCsv(Teste::lerDados(u"dados/bit2me.xlsx"_s)).split(u'\n');
+        QCOMPARE(linhas.value(0), u"\"Movimientos 2025, Bit2Me\""_s);
+        QCOMPARE(linhas.value(1), QString());
+        QVERIFY(linhas.value(2).endsWith(u",Descripción,Fecha"_s));
+        QCOMPARE(linhas.value(4), u"Trade,19.997999999999998,ADA,20,EUR,0.19,EUR,Bit2Me,trading,trading 55555555-aaaa-4bbb-8ccc-000000000003,2025-01-20 10:15:00"_s);
+        QVERIFY2(linhas.value(5).endsWith(u",2025-01-30 14:52:00,,1900-02-28 00:00:00,1900-02-28 00:00:00,1900-03-01 00:00:00,TRUE"_s),
+                 qPrintable(linhas.value(5)));
+    }
+
+    void xlsxDanificado_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("só a assinatura") << QByteArray("PK\x03\x04 não é um arquivo");
+        QByteArray cortado = Teste::lerDados(u"dados/bit2me.xlsx"_s);
+        cortado.truncate(cortado.size() / 2);
+        QTest::newRow("cortado a meio") << cortado;
+    }
+
+    void xlsxDanificado()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY_THROWS_EXCEPTION(ErroDados, (void)xlsxParaCsv(bytes));
     }
 
     void naoReconhece_data()

@@ -44,7 +44,7 @@ class TstImportacao : public QObject
 
     FicheiroImportado ler(const QString &ficheiro) const
     {
-        return Teste::esperar(lerFicheiroImportado(ficheiro, QString::fromUtf8(Teste::lerDados(u"dados/"_s + ficheiro)), cotacoes(), contador()));
+        return Teste::esperar(lerFicheiroImportado(ficheiro, Teste::lerDados(u"dados/"_s + ficheiro), cotacoes(), contador()));
     }
 
     void servirMercado()
@@ -153,8 +153,8 @@ private Q_SLOTS:
         const QString cabecalho = u"User ID,Time,Account,Operation,Coin,Change,Remark\n"_s;
         const QString compra = u"1,25-01-04 11:08:17,Spot,Transaction Buy,BTC,0.001,\n1,25-01-04 11:08:17,Spot,Transaction Spend,EUR,-95,\n"_s;
         const QString venda = u"1,25-02-10 14:00:05,Spot,Transaction Sold,ETH,-0.1,\n1,25-02-10 14:00:05,Spot,Transaction Revenue,EUR,260,\n"_s;
-        QList<FicheiroImportado> ficheiros { Teste::esperar(lerFicheiroImportado(u"a.csv"_s, cabecalho + compra + venda, cotacoes(), contador())),
-                                             Teste::esperar(lerFicheiroImportado(u"b.csv"_s, cabecalho + venda, cotacoes(), contador())) };
+        QList<FicheiroImportado> ficheiros { Teste::esperar(lerFicheiroImportado(u"a.csv"_s, (cabecalho + compra + venda).toUtf8(), cotacoes(), contador())),
+                                             Teste::esperar(lerFicheiroImportado(u"b.csv"_s, (cabecalho + venda).toUtf8(), cotacoes(), contador())) };
         Transacao manual = std::ranges::find(ficheiros[0].novas, TipoTx::compra, [](const OperacaoExportada &o) { return o.transacao.tipo; })->transacao;
         manual.valorEur = 7; // another value does not make it another operation
         manual.id = u"outro"_s;
@@ -169,11 +169,11 @@ private Q_SLOTS:
     void modeloProprioEDesconhecido()
     {
         const FicheiroImportado modelo = Teste::esperar(lerFicheiroImportado(
-            u"m.csv"_s, u"data;tipo;ativo;quantidade;valor_eur\n2024-01-15;compra;BTC;0,01;400\n"_s, cotacoes(), contador()));
+            u"m.csv"_s, "data;tipo;ativo;quantidade;valor_eur\n2024-01-15;compra;BTC;0,01;400\n", cotacoes(), contador()));
         QCOMPARE(modelo.formato, u"CSV de transações do Quelvara"_s);
         QCOMPARE(contagemPorTipo(modelo.novas), u"1 compra"_s);
 
-        const FicheiroImportado outro = Teste::esperar(lerFicheiroImportado(u"x.csv"_s, u"nome,idade\nAna,30\n"_s, cotacoes(), contador()));
+        const FicheiroImportado outro = Teste::esperar(lerFicheiroImportado(u"x.csv"_s, "nome,idade\nAna,30\n", cotacoes(), contador()));
         QVERIFY(outro.formato.isEmpty());
         QVERIFY(outro.erro.startsWith(u"Falta a coluna \"data\". Usa o modelo: "_s));
         QVERIFY(outro.erro.contains(u"\nNão é o CSV de transações do Quelvara nem uma exportação conhecida: Coinbase (histórico de transações), "_s));
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void semRedeFalhaComMensagem()
     {
         Teste::apontarDefinicoes(Teste::enderecoFechado(), { Definicao::BinanceDados, Definicao::BceDados });
-        const Teste::Falha falha = Teste::falhaDe(lerFicheiroImportado(u"r.csv"_s, QString::fromUtf8(Teste::lerDados(u"dados/revolut.csv"_s)),
+        const Teste::Falha falha = Teste::falhaDe(lerFicheiroImportado(u"r.csv"_s, Teste::lerDados(u"dados/revolut.csv"_s),
                                                                      cotacoes(), contador()));
         QCOMPARE(falha.mensagem, u"Sem ligação à internet."_s);
     }

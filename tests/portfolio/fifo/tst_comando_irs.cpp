@@ -195,6 +195,11 @@ void TesteComandoIrs::exportacoesDasCorretoras()
     QCOMPARE(r["realizacoes"][0]["dataCompra"].get<std::string>(), "2024-12-01T10:00:00.000Z");
     QCOMPARE(r["realizacoes"][0]["custo"].get<double>(), 300.5 * 0.002 / 0.005);
     QCOMPARE(r["realizacoes"][0]["pais"].get<std::string>(), "LU");
+
+    // A workbook is read as its first sheet.
+    const Execucao xlsx = executar({ QFINDTESTDATA(u"../csv/dados/bit2me.xlsx"_s) });
+    QCOMPARE(xlsx.codigo, 0);
+    QCOMPARE(Json::parse(xlsx.saida.toStdString())["lotes"]["JASMY"][0]["custo"].get<double>(), 50.0);
 }
 
 void TesteComandoIrs::ajuda()
@@ -243,7 +248,7 @@ void TesteComandoIrs::falhas_data()
     QTest::newRow("CSV só com erros mostra os primeiros") << QStringList { csv } << muitas << primeiras + u"… (mais 5)\nNenhuma linha do CSV foi aceite.\n"_s;
     QTest::newRow("opção desconhecida") << QStringList { json, u"--todos"_s } << QByteArray("{}") << u"Opção desconhecida: --todos"_s;
     QTest::newRow("vários com um portfolio.json") << QStringList { json, csv } << QByteArray("{}")
-                                                  << u"Vários ficheiros só em CSV: um portfolio.json lê-se sozinho."_s;
+                                                  << u"Vários ficheiros só em CSV ou XLSX: um portfolio.json lê-se sozinho."_s;
     QTest::newRow("vários com um desconhecido") << QStringList { csv, u"outro.csv"_s } << QByteArray("nome,idade\nAna,30\n")
                                                 << m_pasta.filePath(csv) + u": Falta a coluna \"data\"."_s;
 }
