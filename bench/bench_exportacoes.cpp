@@ -2,11 +2,9 @@
 // read, valued, set against a portfolio that already holds part of it, and laid out per file.
 #include "portfolio/csv/importacao.h"
 #include "portfolio/ecra/previa_importacao.h"
-#include "util/acompanhar.h"
+#include "util/esperar.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QEventLoop>
 
 #include <optional>
 
@@ -47,35 +45,18 @@ QByteArray coinbase()
     return texto;
 }
 
-template<typename T>
-T esperar(QCoro::Task<T> tarefa)
-{
-    std::optional<T> resultado;
-    QEventLoop ciclo;
-    acompanhar(
-        std::move(tarefa), &ciclo,
-        [&](T valor) {
-            resultado.emplace(std::move(valor));
-            ciclo.quit();
-        },
-        [&](const std::exception &e) { qFatal("%s", e.what()); });
-    if (!resultado)
-        ciclo.exec();
-    return std::move(*resultado);
-}
-
 void BM_PreviaDeExportacao(benchmark::State &estado)
 {
     const QByteArray bytes = coinbase();
     // The portfolio already holds the first tenth of the file, imported before.
     QList<Transacao> guardadas;
     {
-        const FicheiroImportado antes = esperar(lerFicheiroImportado(u"a.csv"_s, bytes, CotacoesEur::doSistema(), [] { return QString(); }));
+        const FicheiroImportado antes = esperarNoCiclo(lerFicheiroImportado(u"a.csv"_s, bytes, CotacoesEur::doSistema(), [] { return QString(); }));
         for (qsizetype i = 0; i < antes.novas.size() / 10; ++i)
             guardadas.append(antes.novas[i].transacao);
     }
     for (auto _ : estado) {
-        QList<FicheiroImportado> ficheiros { esperar(lerFicheiroImportado(u"coinbase.csv"_s, bytes, CotacoesEur::doSistema(),
+        QList<FicheiroImportado> ficheiros { esperarNoCiclo(lerFicheiroImportado(u"coinbase.csv"_s, bytes, CotacoesEur::doSistema(),
                                                                           [n = 0]() mutable { return QString::number(++n, 36); })) };
         separarRepetidas(ficheiros, guardadas);
         PreviaImportacao previa;

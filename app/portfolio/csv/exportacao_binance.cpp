@@ -101,18 +101,13 @@ std::optional<ExportacaoLida> lerBinance(QStringView texto)
     const QChar sep = tabela->separador();
     QMap<std::pair<qint64, QString>, Bloco> blocos;
     std::optional<Bloco> conversao;
-    Celulas celulas;
-    for (const auto &[numero, linha] : tabela->linhas()) {
-        leitor.linha(numero);
-        celulas.dividir(linha, sep);
+    tabela->paraCadaLinha(leitor, [&](qsizetype numero, const Celulas &celulas) {
         const QString operacao = celulas[cOperacao].toString().toLower();
         const QString moeda = celulas[cMoeda].toString().toUpper();
         const auto data = dataBinance(celulas[cData]);
         const auto quantia = numeroExportado(celulas[cQuantia], sep);
-        if (!data || !quantia) {
-            leitor.recusar(!data ? u"a data «%1» não se lê."_s.arg(celulas[cData]) : u"a quantia «%1» não se lê."_s.arg(celulas[cQuantia]));
-            continue;
-        }
+        if (!leitor.legiveis(data, celulas[cData], quantia.has_value(), celulas[cQuantia]))
+            return;
         if (negociacoes.contains(operacao)) {
             Bloco &b = blocos[{ data->microssegundos(), celulas[cConta].toString() }];
             if (b.numero == 0)
@@ -142,7 +137,7 @@ std::optional<ExportacaoLida> lerBinance(QStringView texto)
         } else {
             leitor.recusar(u"a operação «%1» não se importa sozinha: regista-a à mão."_s.arg(celulas[cOperacao]));
         }
-    }
+    });
     if (conversao)
         negociacao(leitor, *conversao);
     for (const Bloco &b : std::as_const(blocos))

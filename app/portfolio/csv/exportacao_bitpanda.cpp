@@ -16,32 +16,29 @@ std::optional<ExportacaoLida> lerBitpanda(QStringView texto)
                     cQuantidade = tabela->coluna("Amount Asset"_L1), cAtivo = tabela->coluna("Asset"_L1), cClasse = tabela->coluna("Asset class"_L1),
                     cComissao = tabela->coluna("Fee"_L1), cAtivoComissao = tabela->coluna("Fee asset"_L1);
     const QChar sep = tabela->separador();
-    Celulas celulas;
-    for (const auto &[numero, linha] : tabela->linhas()) {
-        leitor.linha(numero);
-        celulas.dividir(linha, sep);
+    tabela->paraCadaLinha(leitor, [&](qsizetype, const Celulas &celulas) {
         const QString tipo = celulas[cTipo].toString().toLower();
         const QString ativo = celulas[cAtivo].toString().toUpper();
         const QString classe = celulas[cClasse].toString();
         const auto data = instanteExportado(celulas[cData]);
         if (!data) {
             leitor.recusar(u"a data «%1» não se lê."_s.arg(celulas[cData]));
-            continue;
+            return;
         }
         // The asset class is wrong in some years' files (coins labelled "Fiat"): the asset's code says what is money.
         if (eMoedaFiduciaria(ativo)) {
             leitor.naoTributavel((tipo == u"withdrawal" ? u"levantamento de %1"_s : tipo == u"deposit" ? u"depósito de %1"_s : u"movimento de %1"_s).arg(ativo));
-            continue;
+            return;
         }
         if (!classe.isEmpty() && classe != u"Cryptocurrency" && classe != u"Fiat") {
             leitor.naoTributavel(u"%1 não é um criptoativo (%2)"_s.arg(ativo, classe));
-            continue;
+            return;
         }
         const auto quantidade = numeroExportado(celulas[cQuantidade], sep);
         const auto fiat = numeroExportado(celulas[cFiat], sep);
         if (!quantidade || !fiat) {
             leitor.recusar(u"a quantidade ou o valor não se leem."_s);
-            continue;
+            return;
         }
         const QString moeda = celulas[cMoeda].isEmpty() ? u"EUR"_s : celulas[cMoeda].toString().toUpper();
         const double taxa = numeroExportado(celulas[cComissao], sep).value_or(0);
@@ -68,6 +65,6 @@ std::optional<ExportacaoLida> lerBitpanda(QStringView texto)
         } else {
             leitor.recusar(u"o tipo «%1» não é conhecido."_s.arg(tipo));
         }
-    }
+    });
     return r;
 }

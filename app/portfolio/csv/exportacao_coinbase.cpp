@@ -49,19 +49,14 @@ std::optional<ExportacaoLida> lerCoinbase(QStringView texto)
     static const QRegularExpression convertido(uR"(^Converted ([\d.,]+) (\S+) to ([\d.,]+) (\S+))"_s);
     static const QRegularExpression negociado(uR"(^(Bought|Sold) ([\d.,]+) (\S+) for ([\d.,]+) (\S+))"_s);
 
-    Celulas celulas;
-    for (const auto &[numero, linha] : tabela->linhas()) {
-        leitor.linha(numero);
-        celulas.dividir(linha, sep);
+    tabela->paraCadaLinha(leitor, [&](qsizetype, const Celulas &celulas) {
         const QString tipo = celulas[cTipo].toString();
         const QString ativo = celulas[cAtivo].toString().toUpper();
         const QString notas = celulas[cNotas].toString();
         const auto data = instanteExportado(celulas[cData]);
         const auto quantidade = numeroExportado(celulas[cQuantidade], sep);
-        if (!data || !quantidade) {
-            leitor.recusar(!data ? u"a data «%1» não se lê."_s.arg(celulas[cData]) : u"a quantidade «%1» não se lê."_s.arg(celulas[cQuantidade]));
-            continue;
-        }
+        if (!leitor.legiveis(data, celulas[cData], quantidade.has_value(), celulas[cQuantidade]))
+            return;
         const QString moeda = cMoeda >= 0 && !celulas[cMoeda].isEmpty() ? celulas[cMoeda].toString().toUpper() : moedaSubtotal;
         const Montante valor { numeroExportado(celulas[cSubtotal], sep).value_or(0), moeda.isEmpty() ? u"EUR"_s : moeda };
         const Montante comissao { numeroExportado(celulas[cComissao], sep).value_or(0), valor.moeda };
@@ -72,16 +67,18 @@ std::optional<ExportacaoLida> lerCoinbase(QStringView texto)
         } else if (tipo.contains(u"Trade Buy") || tipo.contains(u"Trade Sell")) {
             const auto m = negociado.match(notas);
             const QString cotacao = m.hasMatch() ? m.captured(5).toUpper() : QString();
-            const auto quantiaCotacao = m.hasMatch() ? numeroExportado(m.captured(4), u',') : std::nullopt;
+            std::optional<double> quantiaCotacao;
+            if (m.hasMatch())
+                quantiaCotacao = numeroExportado(m.captured(4), u',');
             const bool compra = tipo.contains(u"Buy");
-            if (!m.hasMatch() || !quantiaCotacao)
+            if (!quantiaCotacao)
                 leitor.recusar(u"a nota «%1» não diz com que moeda se negociou."_s.arg(notas));
             else if (eMoedaFiduciaria(cotacao))
                 leitor.operacao(compra ? TipoTx::compra : TipoTx::venda, *data, ativo, *quantidade, valor, comissao, id);
             else if (compra)
-                leitor.operacao(TipoTx::troca, *data, cotacao, *quantiaCotacao, valor, comissao, id, ativo, *quantidade);
+                leitor.operacao(TipoTx::troca, *data, cotacao, quantiaCotacao.value_or(0), valor, comissao, id, ativo, *quantidade);
             else
-                leitor.operacao(TipoTx::troca, *data, ativo, *quantidade, valor, comissao, id, cotacao, *quantiaCotacao);
+                leitor.operacao(TipoTx::troca, *data, ativo, *quantidade, valor, comissao, id, cotacao, quantiaCotacao.value_or(0));
         } else if (tipo == u"Convert") {
             const auto m = convertido.match(notas);
             const auto recebida = m.hasMatch() ? numeroExportado(m.captured(3), u',') : std::nullopt;
@@ -103,6 +100,6 @@ std::optional<ExportacaoLida> lerCoinbase(QStringView texto)
         } else {
             leitor.recusar(u"o tipo «%1» não é conhecido."_s.arg(tipo));
         }
-    }
+    });
     return r;
 }

@@ -51,19 +51,13 @@ std::optional<ExportacaoLida> lerCryptoCom(QStringView texto)
     const QChar sep = tabela->separador();
     // Swaps the app writes as one credit and several debits at the same second: the dust sweep, the old forced swaps.
     QMap<std::pair<qint64, QString>, std::pair<QList<Perna>, QList<Perna>>> conversoes;
-    Celulas celulas;
-    for (const auto &[numero, linha] : tabela->linhas()) {
-        leitor.linha(numero);
-        celulas.dividir(linha, sep);
+    tabela->paraCadaLinha(leitor, [&](qsizetype numero, const Celulas &celulas) {
         const QString tipo = celulas[cTipo].toString();
         const QString ativo = celulas[cAtivo].toString().toUpper();
         const auto data = instanteExportado(celulas[cData]);
         const auto quantia = numeroExportado(celulas[cQuantia], sep);
-        if (!data || !quantia) {
-            leitor.recusar(!data ? u"a data «%1» não se lê (o ficheiro original, não o gravado de novo numa folha de cálculo)."_s.arg(celulas[cData])
-                                 : u"a quantia «%1» não se lê."_s.arg(celulas[cQuantia]));
-            continue;
-        }
+        if (!leitor.legiveis(data, celulas[cData], quantia.has_value(), celulas[cQuantia]))
+            return;
         // The value's sign differs from year to year; the amount's says which way the units went.
         const Montante valor { std::abs(numeroExportado(celulas[cValor], sep).value_or(0)), celulas[cMoeda].toString().toUpper() };
         const QString para = celulas[cPara].toString().toUpper();
@@ -97,7 +91,7 @@ std::optional<ExportacaoLida> lerCryptoCom(QStringView texto)
         } else {
             leitor.recusar(u"o tipo «%1» não se importa sozinho: regista-o à mão."_s.arg(tipo));
         }
-    }
+    });
     for (auto it = conversoes.cbegin(); it != conversoes.cend(); ++it) {
         const auto &[debitos, creditos] = it.value();
         const Instante data = Instante::deMicrossegundos(it.key().first);

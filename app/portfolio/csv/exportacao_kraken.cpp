@@ -81,24 +81,19 @@ std::optional<ExportacaoLida> lerKraken(QStringView texto)
     QList<LinhaKraken> lidas;
     QHash<QString, QList<qsizetype>> porRefid;
     QSet<QString> refidsInternos;
-    Celulas celulas;
-    for (const auto &[numero, linha] : tabela->linhas()) {
-        leitor.linha(numero);
-        celulas.dividir(linha, sep);
+    tabela->paraCadaLinha(leitor, [&](qsizetype numero, const Celulas &celulas) {
         const auto data = instanteExportado(celulas[cData]);
         const auto quantia = numeroExportado(celulas[cQuantia], sep);
         const auto taxa = celulas[cTaxa].isEmpty() ? std::optional(0.0) : numeroExportado(celulas[cTaxa], sep);
-        if (!data || !quantia || !taxa) {
-            leitor.recusar(!data ? u"a data «%1» não se lê."_s.arg(celulas[cData]) : u"a quantia ou a comissão não se leem."_s);
-            continue;
-        }
+        if (!leitor.legiveis(data, celulas[cData], quantia && taxa, quantia ? celulas[cTaxa] : celulas[cQuantia]))
+            return;
         LinhaKraken l { numero, celulas[cTxid].toString(), celulas[cRefid].toString(), celulas[cTipo].toString().toLower(),
                         celulas[cSubtipo].toString().toLower(), ativoKraken(celulas[cAtivo].toString()), *data, *quantia, *taxa };
         if (movimentosInternos.contains(l.subtipo))
             refidsInternos.insert(l.refid);
         porRefid[l.refid].append(lidas.size());
         lidas.append(std::move(l));
-    }
+    });
 
     QSet<QString> feitas;
     for (const LinhaKraken &l : std::as_const(lidas)) {

@@ -20,10 +20,7 @@ struct ColunasNegociacao {
 void lerNegociacoes(const TabelaExportacao &tabela, const ColunasNegociacao &c, LeitorExportacao &leitor)
 {
     const QChar sep = tabela.separador();
-    Celulas celulas;
-    for (const auto &[numero, linha] : tabela.linhas()) {
-        leitor.linha(numero);
-        celulas.dividir(linha, sep);
+    tabela.paraCadaLinha(leitor, [&](qsizetype, const Celulas &celulas) {
         const auto par = parDeNegociacao(celulas[c.par]);
         const QString lado = celulas[c.lado].toString().toUpper();
         const auto data = instanteComDesvio(celulas[c.data], c.desvio);
@@ -31,11 +28,11 @@ void lerNegociacoes(const TabelaExportacao &tabela, const ColunasNegociacao &c, 
         const auto taxa = celulas[c.taxa].isEmpty() ? std::optional(0.0) : numeroExportado(celulas[c.taxa], sep);
         if (!par || (lado != u"BUY" && lado != u"SELL")) {
             leitor.recusar(u"o par «%1» ou o lado «%2» não se leem."_s.arg(celulas[c.par], celulas[c.lado]));
-            continue;
+            return;
         }
         if (!data || !base || !cotacao || !taxa) {
             leitor.recusar(!data ? u"a data «%1» não se lê."_s.arg(celulas[c.data]) : u"as quantidades ou a comissão não se leem."_s);
-            continue;
+            return;
         }
         const bool compra = lado == u"BUY";
         QString moedaTaxa = c.moedaTaxa >= 0 ? celulas[c.moedaTaxa].toString().toUpper() : QString();
@@ -46,7 +43,7 @@ void lerNegociacoes(const TabelaExportacao &tabela, const ColunasNegociacao &c, 
             leitor.negociacao(*data, par->second, *cotacao, par->first, *base, { { *taxa, moedaTaxa } }, id);
         else
             leitor.negociacao(*data, par->first, *base, par->second, *cotacao, { { *taxa, moedaTaxa } }, id);
-    }
+    });
 }
 
 } // namespace
@@ -105,10 +102,7 @@ std::optional<ExportacaoLida> lerBit2Me(QStringView texto)
                     cMoedaTaxa = tabela->coluna(u"Moneda de la comisión"), cDescricao = tabela->coluna(u"Descripción"),
                     cData = tabela->coluna("Fecha"_L1);
     const QChar sep = tabela->separador();
-    Celulas celulas;
-    for (const auto &[numero, linha] : tabela->linhas()) {
-        leitor.linha(numero);
-        celulas.dividir(linha, sep);
+    tabela->paraCadaLinha(leitor, [&](qsizetype, const Celulas &celulas) {
         const QString tipo = celulas[cTipo].toString().toLower();
         const QString destino = celulas[cMoedaDestino].toString().toUpper(), origem = celulas[cMoedaOrigem].toString().toUpper();
         const QString moedaTaxa = celulas[cMoedaTaxa].toString().toUpper();
@@ -118,7 +112,7 @@ std::optional<ExportacaoLida> lerBit2Me(QStringView texto)
         const double taxa = numeroExportado(celulas[cTaxa], sep).value_or(0);
         if (!data || !qDestino || !qOrigem) {
             leitor.recusar(!data ? u"a data «%1» não se lê."_s.arg(celulas[cData]) : u"as quantidades não se leem."_s);
-            continue;
+            return;
         }
         // The description carries the movement's own id after its first word ("trading 4444…").
         const QString id = celulas[cDescricao].toString().section(u' ', 1, 1);
@@ -144,6 +138,6 @@ std::optional<ExportacaoLida> lerBit2Me(QStringView texto)
         } else {
             leitor.recusar(u"o tipo «%1» não é conhecido."_s.arg(celulas[cTipo]));
         }
-    }
+    });
     return r;
 }

@@ -51,18 +51,13 @@ std::optional<ExportacaoLida> lerRevolut(QStringView texto)
     const qsizetype cAtivo = tabela->coluna("Symbol"_L1), cTipo = tabela->coluna("Type"_L1), cQuantidade = tabela->coluna("Quantity"_L1),
                     cValor = tabela->coluna("Value"_L1), cTaxa = tabela->coluna("Fees"_L1), cData = tabela->coluna("Date"_L1);
     const QChar sep = tabela->separador();
-    Celulas celulas;
-    for (const auto &[numero, linha] : tabela->linhas()) {
-        leitor.linha(numero);
-        celulas.dividir(linha, sep);
+    tabela->paraCadaLinha(leitor, [&](qsizetype, const Celulas &celulas) {
         const QString tipo = celulas[cTipo].toString();
         const QString ativo = celulas[cAtivo].toString().toUpper();
         const auto data = dataRevolut(celulas[cData]);
         const auto quantidade = numeroExportado(celulas[cQuantidade], sep);
-        if (!data || !quantidade) {
-            leitor.recusar(!data ? u"a data «%1» não se lê."_s.arg(celulas[cData]) : u"a quantidade «%1» não se lê."_s.arg(celulas[cQuantidade]));
-            continue;
-        }
+        if (!leitor.legiveis(data, celulas[cData], quantidade.has_value(), celulas[cQuantidade]))
+            return;
         const QString moeda = moedaDe(celulas[cValor]);
         const Montante valor { numeroExportado(celulas[cValor], sep).value_or(0), moeda };
         const Montante taxa { numeroExportado(celulas[cTaxa], sep).value_or(0), moeda };
@@ -82,6 +77,6 @@ std::optional<ExportacaoLida> lerRevolut(QStringView texto)
         } else {
             leitor.recusar(u"o tipo «%1» não é conhecido."_s.arg(tipo));
         }
-    }
+    });
     return r;
 }

@@ -171,6 +171,15 @@ void LeitorExportacao::recusar(const QString &motivo)
     m_resultado.recusadas.append(u"Linha %1: %2"_s.arg(m_linha).arg(motivo));
 }
 
+bool LeitorExportacao::legiveis(const std::optional<Instante> &data, QStringView textoData, bool quantiaLida, QStringView textoQuantia)
+{
+    if (!data)
+        recusar(u"a data «%1» não se lê."_s.arg(textoData));
+    else if (!quantiaLida)
+        recusar(u"a quantia «%1» não se lê."_s.arg(textoQuantia));
+    return data && quantiaLida;
+}
+
 void LeitorExportacao::naoTributavel(const QString &descricao)
 {
     m_resultado.naoTributaveis.append(u"Linha %1: %2"_s.arg(m_linha).arg(descricao));

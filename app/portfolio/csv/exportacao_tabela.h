@@ -30,6 +30,10 @@ public:
     [[nodiscard]] std::pair<qsizetype, QString> colunaComPrefixo(QLatin1StringView prefixo) const;
     [[nodiscard]] QChar separador() const { return m_separador; }
 
+    /** Calls `ler(numero, celulas)` for each data line, the reader told first which line it is on. */
+    template<typename Ler>
+    void paraCadaLinha(class LeitorExportacao &leitor, Ler &&ler) const;
+
     /** The data lines after the header, blank ones left out, each with its line number in the file (from 1). */
     struct Linha {
         qsizetype numero;
@@ -61,6 +65,8 @@ public:
 
     void linha(qsizetype numero) { m_linha = numero; }
     void recusar(const QString &motivo);
+    /** Whether the line's moment and amount were read; refuses it, naming the cell that was not, otherwise. */
+    bool legiveis(const std::optional<Instante> &data, QStringView textoData, bool quantiaLida, QStringView textoQuantia);
     /** A line the taxes do not count (money paid in or out, a move inside the exchange): listed, not stored. */
     void naoTributavel(const QString &descricao);
     /**
@@ -87,6 +93,17 @@ private:
     QString m_pais;
     qsizetype m_linha = 0;
 };
+
+template<typename Ler>
+void TabelaExportacao::paraCadaLinha(LeitorExportacao &leitor, Ler &&ler) const
+{
+    Celulas celulas;
+    for (const auto &[numero, linha] : m_linhas) {
+        leitor.linha(numero);
+        celulas.dividir(linha, m_separador);
+        ler(numero, celulas);
+    }
+}
 
 /** A pair's base and quote: "BTC-USDT", "NEIRO/USDT", or "SOLBTC" split at the longest known quote it ends with. */
 [[nodiscard]] std::optional<std::pair<QString, QString>> parDeNegociacao(QStringView simbolo);

@@ -7,11 +7,10 @@
 #include "portfolio/fifo/fifo.h"
 #include "portfolio/armazem/leitura_ficheiro.h"
 #include "portfolio/fifo/transacoes_compactas.h"
-#include "util/acompanhar.h"
+#include "util/esperar.h"
 #include "util/motivo_ficheiro.h"
 #include "util/pasta_apoio.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 
@@ -104,33 +103,6 @@ QString nenhumaAceite(const QStringList &mensagens)
     return texto + u"\nNenhuma linha do CSV foi aceite."_s;
 }
 
-/** Runs the event loop until the task ends; rethrows what it threw. */
-template<typename T>
-T esperarTarefa(QCoro::Task<T> tarefa)
-{
-    std::optional<T> resultado;
-    std::exception_ptr erro;
-    QEventLoop ciclo;
-    bool terminou = false;
-    acompanhar(
-        std::move(tarefa), &ciclo,
-        [&](T valor) {
-            resultado.emplace(std::move(valor));
-            terminou = true;
-            ciclo.quit();
-        },
-        [&](const std::exception &) {
-            erro = std::current_exception();
-            terminou = true;
-            ciclo.quit();
-        });
-    if (!terminou)
-        ciclo.exec();
-    if (erro)
-        std::rethrow_exception(erro);
-    return std::move(*resultado);
-}
-
 /**
  * The transactions of one or more CSV files, the program's own or exchanges' exports, as one history: what a later
  * file repeats is left out. Line errors are told on `erros` and skipped, unless no line is left.
@@ -143,7 +115,7 @@ QList<Transacao> lerCsvsDosFicheiros(const QStringList &caminhos, std::ostream &
     for (const QString &caminho : caminhos) {
         const QByteArray bytes = lerFicheiro(caminho, tamanhoMaximoCsv);
         // The identifiers never leave this process, so a counter serves.
-        FicheiroImportado f = esperarTarefa(lerFicheiroImportado(QFileInfo(caminho).fileName(), bytes, cotacoes,
+        FicheiroImportado f = esperarNoCiclo(lerFicheiroImportado(QFileInfo(caminho).fileName(), bytes, cotacoes,
                                                                  [n = 0]() mutable { return QString::number(++n); }));
         if (!f.erro.isEmpty())
             throw ErroDados(caminhos.size() > 1 ? u"%1: %2"_s.arg(caminho, f.erro) : f.erro);
