@@ -97,6 +97,8 @@ Dialogo {
                     width: ficheiro.width
 
                     ItemDelegate {
+                        id: cabecalho
+
                         objectName: "cabecalho"
                         width: parent.width
                         leftPadding: 0
@@ -108,10 +110,10 @@ Dialogo {
                         font.pixelSize: 13
                         onClicked: grupo.aberto = !grupo.aberto
                         contentItem: Label {
-                            text: parent.text
+                            text: cabecalho.text
                             textFormat: Text.PlainText
-                            color: parent.Material.foreground
-                            font: parent.font
+                            color: cabecalho.Material.foreground
+                            font: cabecalho.font
                             wrapMode: Text.Wrap
                         }
                     }
