@@ -41,6 +41,7 @@ struct ExportacaoLida {
 /**
  * An exchange's own export, recognised by its header among the first lines. Nothing when the text is no export this
  * program knows. Operations come with their origin (the exchange) and its country, and an external id that keeps a
- * second import of the same file, or of an overlapping one, from adding anything.
+ * second import of the same file, or of an overlapping one, from adding anything. The file's name matters only
+ * where the exchange writes the time zone there ("…(UTC+1)-part1-of1.csv").
  */
-[[nodiscard]] std::optional<ExportacaoLida> lerExportacao(QStringView texto);
+[[nodiscard]] std::optional<ExportacaoLida> lerExportacao(QStringView texto, QStringView nomeFicheiro = {});

@@ -46,13 +46,13 @@ struct Bloco {
     QMap<QString, double> taxas;  // coin → fee paid
 };
 
-/** "25-01-04 11:08:17", the newer files' two-digit years, or the older "2020-10-28 22:03:03". */
-std::optional<Instante> dataBinance(QStringView texto)
+/** "25-01-04 11:08:17", the newer files' two-digit years, or the older "2020-10-28 22:03:03"; `desvio` minutes east of UTC. */
+std::optional<Instante> dataBinance(QStringView texto, int desvio)
 {
     texto = texto.trimmed();
     if (texto.size() > 2 && texto[2] == u'-')
-        return instanteExportado(QString(u"20"_s + texto.toString()));
-    return instanteExportado(texto);
+        return instanteComDesvio(QString(u"20"_s + texto.toString()), desvio);
+    return instanteComDesvio(texto, desvio);
 }
 
 void negociacao(LeitorExportacao &leitor, const Bloco &b)
@@ -84,14 +84,17 @@ void negociacao(LeitorExportacao &leitor, const Bloco &b)
 
 } // namespace
 
-std::optional<ExportacaoLida> lerBinance(QStringView texto)
+std::optional<ExportacaoLida> lerBinance(QStringView texto, QStringView nomeFicheiro)
 {
     auto tabela = TabelaExportacao::procurar(texto, { "Account"_L1, "Operation"_L1, "Coin"_L1, "Change"_L1, "Remark"_L1 });
     if (!tabela)
         return std::nullopt;
     qsizetype cData = tabela->coluna("UTC_Time"_L1);
-    if (cData < 0)
+    int desvio = 0;
+    if (cData < 0) {
         cData = tabela->coluna("Time"_L1);
+        desvio = desvioDoNome(nomeFicheiro).value_or(0);
+    }
     if (cData < 0)
         return std::nullopt;
     ExportacaoLida r { u"Binance"_s, {}, {}, {} };
@@ -104,7 +107,7 @@ std::optional<ExportacaoLida> lerBinance(QStringView texto)
     tabela->paraCadaLinha(leitor, [&](qsizetype numero, const Celulas &celulas) {
         const QString operacao = celulas[cOperacao].toString().toLower();
         const QString moeda = celulas[cMoeda].toString().toUpper();
-        const auto data = dataBinance(celulas[cData]);
+        const auto data = dataBinance(celulas[cData], desvio);
         const auto quantia = numeroExportado(celulas[cQuantia], sep);
         if (!leitor.legiveis(data, celulas[cData], quantia.has_value(), celulas[cQuantia]))
             return;

@@ -13,7 +13,8 @@
 [[nodiscard]] std::optional<ExportacaoLida> lerBitpanda(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerRevolut(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerCryptoCom(QStringView texto);
-[[nodiscard]] std::optional<ExportacaoLida> lerBinance(QStringView texto);
+/** The newer files write their times in the zone the file's name gives ("…(UTC+1)…"), UTC when it names none. */
+[[nodiscard]] std::optional<ExportacaoLida> lerBinance(QStringView texto, QStringView nomeFicheiro);
 [[nodiscard]] std::optional<ExportacaoLida> lerBybit(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerKuCoin(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerBit2Me(QStringView texto);

@@ -270,7 +270,12 @@ std::optional<int> desvioDoNome(QStringView nome)
     if (desvio.isEmpty())
         return 0;
     const int sinal = desvio.front() == u'-' ? -1 : 1;
+    if (desvio.front() != u'-' && desvio.front() != u'+')
+        return std::nullopt;
     desvio = desvio.sliced(1);
+    // Binance names a zone west of Greenwich "UTC--6".
+    if (sinal < 0 && desvio.startsWith(u'-'))
+        desvio = desvio.sliced(1);
     const auto partes = desvio.split(u':');
     bool ok = true, okMinutos = true;
     const int horas = partes.value(0).toInt(&ok);

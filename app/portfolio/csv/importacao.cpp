@@ -47,7 +47,7 @@ struct Lido {
 };
 
 /** The file as text, and the export it is, if it is one. */
-Lido reconhecer(const QByteArray &bytes)
+Lido reconhecer(const QByteArray &bytes, const QString &nome)
 {
     Lido l;
     if (eArquivoZip(bytes)) {
@@ -62,7 +62,7 @@ Lido reconhecer(const QByteArray &bytes)
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         l.texto = utf8.decode(bytes);
     }
-    l.exportacao = lerExportacao(l.texto);
+    l.exportacao = lerExportacao(l.texto, nome);
     return l;
 }
 
@@ -72,7 +72,7 @@ QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QByteArray byt
 {
     FicheiroImportado f;
     f.nome = std::move(nome);
-    QFuture<Lido> reconhecimento = QtConcurrent::run([bytes = std::move(bytes)] { return reconhecer(bytes); });
+    QFuture<Lido> reconhecimento = QtConcurrent::run([bytes = std::move(bytes), nome = f.nome] { return reconhecer(bytes, nome); });
     Lido lido = co_await reconhecimento;
     if (!lido.erro.isEmpty()) {
         f.erro = std::move(lido.erro);

@@ -191,6 +191,18 @@ private Q_SLOTS:
         QVERIFY(lida->recusadas[2].startsWith(u"Linha 2: várias negociações no mesmo segundo"_s));
     }
 
+    void binanceNaZonaDoNome()
+    {
+        // The newer files write the zone chosen for the export in the file's name; the older ones say UTC in the header.
+        const QString nome = u"Binance-Transaction-History-202601011200(UTC+1)-part1-of1.csv"_s;
+        const auto recente = lerExportacao(QString::fromUtf8(Teste::lerDados(u"dados/binance.csv"_s)), nome);
+        const auto antigo = lerExportacao(QString::fromUtf8(Teste::lerDados(u"dados/binance-legacy.csv"_s)), nome);
+        QVERIFY(recente && antigo);
+        const auto linha = [](const ExportacaoLida &l, qsizetype n) { return std::ranges::find(l.operacoes, n, &OperacaoExportada::linha)->transacao.data.isoUtc(); };
+        QCOMPARE(linha(*recente, 3), u"2025-01-05T08:30:00.000Z"_s);
+        QCOMPARE(linha(*antigo, 2), u"2021-11-03T21:12:59.000Z"_s);
+    }
+
     void folhaDeCalculoPortuguesa()
     {
         // Opened and saved again in a spreadsheet set to Portuguese: ";" between cells, decimal commas.
@@ -285,6 +297,10 @@ private Q_SLOTS:
         QTest::newRow("UTC+01:00") << u"Filled Time(UTC+01:00)"_s << u"2025-02-01 00:05:54"_s << u"2025-01-31T23:05:54.000Z"_s;
         QTest::newRow("UTC+0") << u"Timestamp (UTC+0)"_s << u"2025-02-09 19:48:23"_s << u"2025-02-09T19:48:23.000Z"_s;
         QTest::newRow("UTC-05:30 e hora primeiro") << u"Time(UTC-05:30)"_s << u"14:35 2024-11-16"_s << u"2024-11-16T20:05:00.000Z"_s;
+        QTest::newRow("nome de ficheiro da Binance") << u"Binance-Transaction-History-202601011200(UTC+1)-part1-of1.csv"_s << u"2025-01-05 09:30:00"_s
+                                                     << u"2025-01-05T08:30:00.000Z"_s;
+        QTest::newRow("a oeste, à maneira da Binance") << u"Binance-Historial-202607121635(UTC--6)_ab.csv"_s << u"2025-01-05 09:30:00"_s
+                                                        << u"2025-01-05T15:30:00.000Z"_s;
         QTest::newRow("dia que não existe") << u"Time(UTC)"_s << u"2025-02-30 10:00:00"_s << QString();
     }
 
