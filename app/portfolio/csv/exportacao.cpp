@@ -24,6 +24,7 @@ std::optional<ExportacaoLida> soTexto(QStringView texto, QStringView)
 constexpr std::array formatos {
     Formato { u"Coinbase (histórico de transações)", &soTexto<&lerCoinbase> },
     Formato { u"Kraken (ledgers.csv)", &soTexto<&lerKraken> },
+    Formato { u"Kraken (trades.csv, recusado: usa o ledgers.csv)", &soTexto<&lerKrakenNegociacoes> },
     Formato { u"Bitpanda (histórico de transações)", &soTexto<&lerBitpanda> },
     Formato { u"Revolut (extrato de cripto)", &soTexto<&lerRevolut> },
     Formato { u"Crypto.com App (registo de transações)", &soTexto<&lerCryptoCom> },

@@ -10,6 +10,8 @@
 
 [[nodiscard]] std::optional<ExportacaoLida> lerCoinbase(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerKraken(QStringView texto);
+/** Recognised to be refused whole: the ledger is the file to import. */
+[[nodiscard]] std::optional<ExportacaoLida> lerKrakenNegociacoes(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerBitpanda(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerRevolut(QStringView texto);
 [[nodiscard]] std::optional<ExportacaoLida> lerCryptoCom(QStringView texto);

@@ -127,3 +127,14 @@ std::optional<ExportacaoLida> lerKraken(QStringView texto)
     }
     return r;
 }
+
+std::optional<ExportacaoLida> lerKrakenNegociacoes(QStringView texto)
+{
+    if (!TabelaExportacao::procurar(texto, { "txid"_L1, "ordertxid"_L1, "pair"_L1, "vol"_L1, "ledgers"_L1 }))
+        return std::nullopt;
+    // The ledger holds every trade too, with the fee in the asset that paid it: importing both would count them twice.
+    ExportacaoLida r { u"Kraken (trades.csv)"_s, {}, {}, {} };
+    r.recusadas.append(u"Linha 1: o trades.csv da Kraken não traz as comissões reais, as recompensas nem os depósitos: "
+                       u"importa antes o ledgers.csv da mesma exportação."_s);
+    return r;
+}

@@ -59,6 +59,7 @@ private Q_SLOTS:
         // Preamble lines, a UTF-8 mark, extra and missing columns, rows wider than the header: each fixture shows its own.
         QTest::newRow("Coinbase") << u"coinbase.csv"_s << u"Coinbase"_s << u"Coinbase"_s << u"LU"_s << u"2 1 3 2"_s << 0 << 6;
         QTest::newRow("Kraken legado") << u"kraken-ledgers-legacy.csv"_s << u"Kraken (ledgers)"_s << u"Kraken"_s << u"IE"_s << u"2 0 1 1"_s << 0 << 6;
+        QTest::newRow("Kraken trades.csv") << u"kraken-trades.csv"_s << u"Kraken (trades.csv)"_s << u"Kraken"_s << u"IE"_s << u"0 0 0 0"_s << 1 << 0;
         QTest::newRow("Kraken atual") << u"kraken-ledgers.csv"_s << u"Kraken (ledgers)"_s << u"Kraken"_s << u"IE"_s << u"3 0 0 2"_s << 0 << 4;
         QTest::newRow("Bitpanda") << u"bitpanda.csv"_s << u"Bitpanda"_s << u"Bitpanda"_s << u"AT"_s << u"3 2 0 2"_s << 1 << 6;
         QTest::newRow("Revolut") << u"revolut.csv"_s << u"Revolut"_s << u"Revolut"_s << u"CY"_s << u"4 1 0 2"_s << 0 << 4;
