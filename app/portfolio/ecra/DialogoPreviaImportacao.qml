@@ -104,6 +104,8 @@ Dialogo {
                         leftPadding: 0
                         topPadding: 6
                         bottomPadding: 6
+                        // As tall as its text: Material's rows are taller, which leaves a gap under each line.
+                        implicitHeight: cabecalho.implicitContentHeight + cabecalho.topPadding + cabecalho.bottomPadding
                         enabled: grupo.modelData.lista !== ""
                         text: grupo.modelData.texto + (grupo.modelData.lista === "" ? "" : grupo.aberto ? " ▴" : " ▾")
                         Material.foreground: grupo.modelData.nome === "recusadas" ? Tema.vermelho : Tema.cinza
