@@ -8,6 +8,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication aplicacao(argc, argv);
+    // The app's own folder: the central bank's rates it keeps serve both.
+    QCoreApplication::setOrganizationName(QStringLiteral("Brisolt"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quelvara"));
     std::ios::sync_with_stdio(false);
     auto argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();

@@ -14,6 +14,7 @@ pacotes=(
   qml6-module-qtcore qml6-module-qttest qml6-module-qt-labs-platform qml6-module-qtquick-nativestyle
   qml6-module-qt-labs-folderlistmodel
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev
+  libquazip1-qt6-dev  # opens the exchanges' XLSX exports
   libsecret-1-0  # QtKeychain loads it at run time to reach the Secret Service, yet does not depend on it
   fonts-roboto-unhinted fonts-materialdesignicons-webfont fonts-material-design-icons-iconfont
   fonts-symbola  # the inheritance PDF draws emoji with it (a cut of it is built in)

@@ -67,6 +67,7 @@ constexpr std::array<Linha, static_cast<std::size_t>(Definicao::Quantas)> tabela
     {Definicao::RdapBootstrap, u"rdap_bootstrap", u"https://rdap.org"},
     {Definicao::SufixoAlojamento, u"sufixo_alojamento", u"github.io"},
     {Definicao::ExemploCorretora, u"exemplo_corretora", u"binance.com"},
+    {Definicao::BceDados, u"bce_dados", u"https://data-api.ecb.europa.eu"},
 }};
 
 constexpr bool tabelaCompleta()

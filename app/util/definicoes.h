@@ -58,6 +58,7 @@ enum class Definicao {
     RdapBootstrap, ///< public RDAP bootstrap service, which redirects to each ending's registry
     SufixoAlojamento, ///< static-site hosting suffix under which every site is its own registered domain
     ExemploCorretora, ///< domain of a well-known exchange, shown as an example of a link
+    BceDados, ///< the European Central Bank's data service, for its daily euro reference rates (scheme and host)
     Quantas
 };
 

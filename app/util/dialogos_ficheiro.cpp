@@ -15,14 +15,21 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-QString lerTexto(const QString &caminho, qint64 limite)
+QByteArray lerTudo(const QString &caminho, qint64 limite)
 {
-    QByteArray bytes;
     try {
-        bytes = lerLimitado(caminho, limite, Pipe::Recusar);
+        return lerLimitado(caminho, limite, Pipe::Recusar);
     } catch (const FalhaLeitura &f) {
         throw ErroFicheiro(caminho, f.motivo());
+    } catch (const std::bad_alloc &) {
+        // A file larger than the memory at hand must end the reading, not the program.
+        throw ErroFicheiro(caminho, u"não há memória suficiente para o ler"_s);
     }
+}
+
+QString lerTexto(const QString &caminho, qint64 limite)
+{
+    const QByteArray bytes = lerTudo(caminho, limite);
     // The CSV reader expects the byte-order mark and strips it from the header itself.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return utf8.decode(bytes);
@@ -45,6 +52,16 @@ QCoro::Task<std::optional<QString>> DialogosFicheiro::abrirTexto(QStringList ext
     if (!caminho)
         co_return std::nullopt;
     co_return lerTextoUtf8(*caminho, limite);
+}
+
+QCoro::Task<std::optional<QByteArray>> DialogosFicheiro::abrirBytes(QStringList extensoes, qint64 limite)
+{
+    Escolha escolha;
+    escolha.extensoes = std::move(extensoes);
+    const auto caminho = co_await escolher(std::move(escolha));
+    if (!caminho)
+        co_return std::nullopt;
+    co_return lerBytes(*caminho, limite);
 }
 
 QCoro::Task<std::optional<QString>> DialogosFicheiro::guardar(QString nomeSugerido, QByteArray bytes)
@@ -70,6 +87,11 @@ QString lerTextoUtf8(const QString &caminho, qint64 limite)
     } catch (const std::bad_alloc &) {
         throw ErroFicheiro(caminho, u"não há memória suficiente para o ler"_s);
     }
+}
+
+QByteArray lerBytes(const QString &caminho, qint64 limite)
+{
+    return lerTudo(caminho, limite);
 }
 
 void escreverBytes(const QString &caminho, const QByteArray &bytes)

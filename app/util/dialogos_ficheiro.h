@@ -36,6 +36,8 @@ public:
     /// Lets the user pick a file with one of `extensoes` (without the dot) and reads it as text (see lerTextoUtf8);
     /// nothing when the user cancels. Throws ErroFicheiro when the file cannot be read or holds more than `limite` bytes.
     [[nodiscard]] QCoro::Task<std::optional<QString>> abrirTexto(QStringList extensoes, qint64 limite);
+    /// The same for a file read as it is (see lerBytes): an archive, or text its reader decodes.
+    [[nodiscard]] QCoro::Task<std::optional<QByteArray>> abrirBytes(QStringList extensoes, qint64 limite);
 
     /// Lets the user pick where to save, proposing `nomeSugerido` (its extension filters the dialog), and writes
     /// exactly `bytes` there. The chosen path, or nothing when the user cancels. Throws ErroFicheiro when writing fails.
@@ -58,6 +60,9 @@ protected:
 /// A whole regular file of at most `limite` bytes as UTF-8 text: malformed sequences become U+FFFD and a byte-order
 /// mark stays at the start. Throws ErroFicheiro.
 [[nodiscard]] QString lerTextoUtf8(const QString &caminho, qint64 limite);
+
+/// A whole regular file of at most `limite` bytes, as it is. Throws ErroFicheiro.
+[[nodiscard]] QByteArray lerBytes(const QString &caminho, qint64 limite);
 
 /// Writes `bytes` as the whole content of `caminho`; an existing file is replaced only once the new one is complete.
 void escreverBytes(const QString &caminho, const QByteArray &bytes);

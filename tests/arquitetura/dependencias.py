@@ -22,8 +22,8 @@ PARTILHADAS = {
     'portfolio/armazem': {'util'},
 }
 DO_PORTFOLIO = {
-    'portfolio/csv': {'util', 'portfolio/armazem'},
-    'portfolio/fifo': {'util', 'portfolio/armazem', 'portfolio/csv'},
+    'portfolio/csv': {'util', 'precos', 'portfolio/armazem'},
+    'portfolio/fifo': {'util', 'precos', 'portfolio/armazem', 'portfolio/csv'},
     'portfolio/binance': {'util', 'precos', 'portfolio/armazem'},
     'portfolio/ecra': set(PARTILHADAS) | {'portfolio/csv', 'portfolio/fifo', 'portfolio/binance'},
 }

@@ -100,6 +100,16 @@ QtObject {
                 root.clicarVisivel(root.teste.findChild(root.separador(1), "importar"));
                 return root.teste.findChild(e, "relatorioImportacao");
             }},
+        {tag: "portfólio · pré-visualizar importação", modulo: "portfolio", preparar: () => {
+                root.preparaPortfolio();
+                root.exportacoesDeCorretoras();
+            }, pronto: root.portfolioPronto, abrir: e => {
+                const estado = root.teste.findChild(root.separador(1), "estadoTransacoes");
+                estado.largar(["kraken.csv", "kraken-2.csv", "revolut.csv"].map(n => CenarioPortfolio.endereco(n)));
+                const dialogo = root.teste.findChild(e, "dialogoPrevia");
+                root.teste.tryCompare(dialogo, "opened", true);
+                return dialogo;
+            }},
         {tag: "portfólio · IRS", modulo: "portfolio", preparar: root.preparaPortfolio, pronto: root.portfolioPronto,
             abrir: e => {
                 root.separador(2);
@@ -215,6 +225,19 @@ QtObject {
     function preparaPortfolio() {
         CenarioPortfolio.servir();
         CenarioPortfolio.guardarLoja(root.loja);
+    }
+    // A Kraken ledger given twice (the second adds nothing), with a line of no tax and one refused, and a Revolut
+    // statement in dollars: the preview has every part to show.
+    function exportacoesDeCorretoras() {
+        const kraken = '"txid","refid","time","type","subtype","aclass","asset","amount","fee","balance"\n'
+            + '"L1","Q1","2025-03-03 08:10:00","deposit","","currency","ZEUR",1000.0000,0,1000\n'
+            + '"L2","T1","2025-03-03 08:20:02","trade","","currency","ZEUR",-495.0000,1.2870,503.7130\n'
+            + '"L3","T1","2025-03-03 08:20:02","trade","","currency","XXBT",0.0055000000,0,0.0055\n'
+            + '"L4","S1","2025-03-09 01:00:00","staking","","currency","DOT.S",0.0412000000,0,0.0412\n'
+            + '"L5","M1","2025-03-10 12:00:00","margin","","currency","ZEUR",-10.0000,0,493.7130\n';
+        CenarioPortfolio.escreverFicheiro("kraken.csv", kraken);
+        CenarioPortfolio.escreverFicheiro("kraken-2.csv", kraken);
+        CenarioPortfolio.escreverFicheiro("revolut.csv", 'Symbol,Type,Quantity,Price,Value,Fees,Date\nETH,Buy,0.04000000,"$2,500.00",$100.00,$1.49,"Mar 3, 2025, 8:00:00 PM"\n');
     }
     function portfolioPronto(e) {
         // The tabs are made between frames: the summary exists only once they are shown.

@@ -28,7 +28,11 @@ struct Mundo {
         plataforma().pastaApoio = pasta.path();
         plataforma().dialogos = &dialogos;
         plataforma().rede = &rede;
-        Teste::apontarDefinicoes(servidor.base(), { Definicao::BinanceDados });
+        Teste::apontarDefinicoes(servidor.base(), { Definicao::BinanceDados, Definicao::BceDados });
+        servidor.responder("GET", u"/service/data/EXR/D.USD.EUR.SP00.A"_s,
+                           Teste::RespostaFalsa("KEY,FREQ,CURRENCY,CURRENCY_DENOM,EXR_TYPE,EXR_SUFFIX,TIME_PERIOD,OBS_VALUE\n"
+                                                "EXR.D.USD.EUR.SP00.A,D,USD,EUR,SP00,A,2025-03-03,1.0465\n")
+                               .comTipo("text/csv"));
         servidor.responder("GET", u"/api/v3/ticker/price"_s, Teste::RespostaFalsa(Teste::tickersBinance({ { "BTCEUR", "50000" }, { "ETHEUR", "2000" } })));
         servidor.responder("GET", u"/api/v3/klines"_s, Teste::RespostaFalsa(Teste::velasBinance({ { 0, "1234.567" } })));
     }
@@ -72,7 +76,12 @@ void CenarioPortfolio::guardarLoja(const QString &json)
 
 void CenarioPortfolio::servir()
 {
-    Teste::apontarDefinicoes(mundo().servidor.base(), { Definicao::BinanceDados });
+    Teste::apontarDefinicoes(mundo().servidor.base(), { Definicao::BinanceDados, Definicao::BceDados });
+}
+
+QUrl CenarioPortfolio::endereco(const QString &nome)
+{
+    return QUrl::fromLocalFile(mundo().caminho(nome));
 }
 
 QString CenarioPortfolio::lerLoja()

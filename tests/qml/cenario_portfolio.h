@@ -2,12 +2,13 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 /**
  * The portfolio screens' world in the QML tests: the process's store in a temporary folder holding a chosen
- * portfolio.json, file dialogs that answer as the test says, and an exchange quoting BTC at 50 000 € and ETH at
- * 2 000 € (any hour: 1 234,567 €).
+ * portfolio.json, file dialogs that answer as the test says, an exchange quoting BTC at 50 000 € and ETH at
+ * 2 000 € (any hour: 1 234,567 €), and the central bank's dollar at 1,0465 from 3 March 2025.
  */
 class CenarioPortfolio : public QObject
 {
@@ -30,4 +31,6 @@ public:
     [[nodiscard]] Q_INVOKABLE static QStringList nomesPropostos();
     [[nodiscard]] Q_INVOKABLE static QString lerFicheiro(const QString &nome);
     Q_INVOKABLE static void escreverFicheiro(const QString &nome, const QString &texto);
+    /** The file's address, as a file manager hands it to a drop. */
+    [[nodiscard]] Q_INVOKABLE static QUrl endereco(const QString &nome);
 };

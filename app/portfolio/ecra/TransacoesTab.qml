@@ -21,11 +21,26 @@ Item {
     EstadoTransacoes {
         id: estado
 
+        objectName: "estadoTransacoes"
         ctrl: root.ctrl
         onMensagem: (texto, duracao) => root.barra.mostrar(texto, duracao)
         onImportado: texto => {
             relatorio.texto = texto;
             relatorio.open();
+        }
+        onPreviaPronta: previa.open()
+    }
+
+    // The exchanges' exports, or the app's own CSV, dropped here from the file manager: several at once.
+    DropArea {
+        objectName: "largarFicheiros"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: drop => {
+            if (drop.hasUrls) {
+                estado.largar(drop.urls);
+                drop.acceptProposedAction();
+            }
         }
     }
 
@@ -169,6 +184,14 @@ Item {
         icone: "add"
         text: "Adicionar"
         onClicked: root.editar("")
+    }
+
+    DialogoPreviaImportacao {
+        id: previa
+
+        previa: estado.previa
+        onImportar: estado.confirmarImportacao()
+        onCancelar: estado.cancelarImportacao()
     }
 
     Dialogo {

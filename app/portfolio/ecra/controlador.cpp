@@ -435,11 +435,11 @@ DialogosFicheiro &dialogos()
 }
 } // namespace
 
-QCoro::Task<std::optional<QString>> abrirFicheiroTexto()
+QCoro::Task<std::optional<QByteArray>> abrirFicheiroImportavel()
 {
     // A temporary list inside the co_await expression trips g++ 12.
-    QStringList extensoes { u"csv"_s, u"txt"_s };
-    co_return co_await dialogos().abrirTexto(std::move(extensoes), tamanhoMaximoCsv);
+    QStringList extensoes { u"csv"_s, u"txt"_s, u"xlsx"_s };
+    co_return co_await dialogos().abrirBytes(std::move(extensoes), tamanhoMaximoCsv);
 }
 
 QCoro::Task<std::optional<QString>> guardarFicheiro(QString nomeSugerido, QString texto)

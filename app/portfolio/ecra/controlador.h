@@ -144,7 +144,7 @@ private:
 /** A number as the form shows it for editing: up to 10 decimals, no trailing zeros, decimal comma ("0,01", "400"). */
 [[nodiscard]] QString fmtEditar(double x);
 
-/** Lets the user pick a CSV or text file and reads it as UTF-8; nothing when cancelled. Throws ErroFicheiro. */
-[[nodiscard]] QCoro::Task<std::optional<QString>> abrirFicheiroTexto();
+/** Lets the user pick a CSV, text or XLSX file and reads it as it is; nothing when cancelled. Throws ErroFicheiro. */
+[[nodiscard]] QCoro::Task<std::optional<QByteArray>> abrirFicheiroImportavel();
 /** Saves a byte-order mark and `texto` as UTF-8 where the user chooses; the path, or nothing when cancelled. */
 [[nodiscard]] QCoro::Task<std::optional<QString>> guardarFicheiro(QString nomeSugerido, QString texto);

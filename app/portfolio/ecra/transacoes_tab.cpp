@@ -3,7 +3,10 @@
 #include "portfolio/csv/csv_import.h"
 #include "portfolio/armazem/repositorio.h"
 #include "util/acompanhar.h"
+#include "util/dialogos_ficheiro.h"
 #include "util/num.h"
+
+#include <QFileInfo>
 
 #include <QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -32,20 +35,66 @@ struct Importacao {
     QStringList erros;
 };
 
-QCoro::Task<std::optional<Importacao>> correrImportacao(QPointer<PortfolioCtrl> ctrl)
+/** What the picked file gave: its own CSV's report, or an export to preview. */
+struct Escolhido {
+    std::optional<Importacao> direta;
+    QList<FicheiroImportado> previa;
+};
+
+QList<Transacao> transacoesDe(const QList<OperacaoExportada> &operacoes)
 {
-    const std::optional<QString> texto = co_await abrirFicheiroTexto();
-    if (!texto || !ctrl)
+    QList<Transacao> transacoes;
+    transacoes.reserve(operacoes.size());
+    for (const OperacaoExportada &o : operacoes)
+        transacoes.append(o.transacao);
+    return transacoes;
+}
+
+QCoro::Task<std::optional<Escolhido>> correrImportacao(QPointer<PortfolioCtrl> ctrl)
+{
+    std::optional<QByteArray> bytes = co_await abrirFicheiroImportavel();
+    if (!bytes || !ctrl)
         co_return std::nullopt;
-    // A long file is read beside the GUI thread, which keeps drawing.
-    QFuture<ResultadoCsv> leitura = QtConcurrent::run([texto = *texto] { return lerCsv(texto, &Repositorio::novoId); });
-    ResultadoCsv lido = co_await leitura;
+    FicheiroImportado f = co_await lerFicheiroImportado(QString(), std::move(*bytes), CotacoesEur::doSistema(), &Repositorio::novoId);
     if (!ctrl)
         co_return std::nullopt;
-    Importacao i { lido.transacoes.size(), 0, std::move(lido.erros) };
-    i.acrescentadas = co_await ctrl->adicionar(std::move(lido.transacoes));
-    co_return i;
+    if (f.csvProprio || !f.erro.isEmpty()) {
+        Importacao i { f.novas.size(), 0, f.erro.isEmpty() ? std::move(f.recusadas) : QStringList { f.erro } };
+        i.acrescentadas = co_await ctrl->adicionar(transacoesDe(f.novas));
+        co_return Escolhido { std::move(i), {} };
+    }
+    QList<FicheiroImportado> previa { std::move(f) };
+    separarRepetidas(previa, ctrl->estado().transacoes);
+    co_return Escolhido { std::nullopt, std::move(previa) };
 }
+
+/** Each dropped file read and valued, then what the portfolio and the earlier files already hold set apart. */
+QCoro::Task<QList<FicheiroImportado>> lerLargados(QPointer<PortfolioCtrl> ctrl, QList<QUrl> enderecos)
+{
+    const CotacoesEur cotacoes = CotacoesEur::doSistema();
+    QList<FicheiroImportado> ficheiros;
+    for (const QUrl &endereco : enderecos) {
+        const QString caminho = endereco.toLocalFile();
+        const QString nome = QFileInfo(caminho).fileName();
+        QByteArray bytes;
+        try {
+            if (caminho.isEmpty())
+                throw ErroFicheiro(QString(), u"Só se importam ficheiros deste computador."_s);
+            bytes = lerBytes(caminho, tamanhoMaximoCsv);
+        } catch (const ErroFicheiro &e) {
+            FicheiroImportado ilegivel;
+            ilegivel.nome = nome.isEmpty() ? endereco.toDisplayString() : nome;
+            ilegivel.erro = mensagemDe(e);
+            ficheiros.append(std::move(ilegivel));
+            continue;
+        }
+        ficheiros.append(co_await lerFicheiroImportado(nome, std::move(bytes), cotacoes, &Repositorio::novoId));
+    }
+    if (ctrl)
+        separarRepetidas(ficheiros, ctrl->estado().transacoes);
+    co_return ficheiros;
+}
+
 QCoro::Task<std::optional<QString>> guardarCopia(QList<Transacao> transacoes)
 {
     // A long history is written out beside the GUI thread too.
@@ -76,12 +125,62 @@ void EstadoTransacoes::importar()
     definirOcupado(true);
     acompanhar(
         correrImportacao(ctrl()), this,
-        [this](std::optional<Importacao> i) {
+        [this](std::optional<Escolhido> e) {
             definirOcupado(false);
-            if (i)
-                Q_EMIT importado(textoImportacao(i->aceites, i->acrescentadas, i->erros));
+            if (e && e->direta) {
+                Q_EMIT importado(textoImportacao(e->direta->aceites, e->direta->acrescentadas, e->direta->erros));
+            } else if (e) {
+                m_previa.mostrar(std::move(e->previa));
+                Q_EMIT previaPronta();
+            }
         },
         [this](const std::exception &e) { falhou(e); });
+}
+
+void EstadoTransacoes::largar(const QList<QUrl> &enderecos)
+{
+    if (ocupado() || !ctrl() || enderecos.isEmpty())
+        return;
+    previsualizar(lerLargados(ctrl(), enderecos));
+}
+
+void EstadoTransacoes::previsualizar(QCoro::Task<QList<FicheiroImportado>> leitura)
+{
+    definirOcupado(true);
+    acompanhar(
+        std::move(leitura), this,
+        [this](QList<FicheiroImportado> ficheiros) {
+            definirOcupado(false);
+            m_previa.mostrar(std::move(ficheiros));
+            Q_EMIT previaPronta();
+        },
+        [this](const std::exception &e) { falhou(e); });
+}
+
+void EstadoTransacoes::confirmarImportacao()
+{
+    if (ocupado() || !ctrl())
+        return;
+    QList<Transacao> novas = m_previa.transacoes();
+    m_previa.limpar();
+    // The country the user gave an origin on the connections tab stands over the exchange's usual one.
+    const QMap<QString, QString> &paises = ctrl()->estado().paisPorOrigem;
+    for (Transacao &t : novas)
+        t.pais = paises.value(t.origem, t.pais);
+    const qsizetype aceites = novas.size();
+    definirOcupado(true);
+    acompanhar(
+        ctrl()->adicionar(std::move(novas)), this,
+        [this, aceites](int acrescentadas) {
+            definirOcupado(false);
+            Q_EMIT importado(textoImportacao(aceites, acrescentadas, {}));
+        },
+        [this](const std::exception &e) { falhou(e); });
+}
+
+void EstadoTransacoes::cancelarImportacao()
+{
+    m_previa.limpar();
 }
 
 void EstadoTransacoes::guardarModelo()

@@ -1,12 +1,18 @@
 #include "portfolio/fifo/comando_irs.h"
 
 #include "portfolio/csv/csv_import.h"
+#include "portfolio/csv/importacao.h"
 #include "portfolio/armazem/documento.h"
 #include "portfolio/armazem/escritor_json.h"
 #include "portfolio/fifo/fifo.h"
 #include "portfolio/armazem/leitura_ficheiro.h"
 #include "portfolio/fifo/transacoes_compactas.h"
+#include "util/esperar.h"
 #include "util/motivo_ficheiro.h"
+#include "util/pasta_apoio.h"
+
+#include <QFileInfo>
+#include <QNetworkAccessManager>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,8 +26,12 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr auto uso = "Uso: quelvara-irs FICHEIRO [--herda-data] [--fifo-por-entidade] [--acores] [--ano N --csv]\n"
-                     "  FICHEIRO             portfolio.json, ou um CSV de transações quando o nome acaba em .csv\n"
+constexpr auto uso = "Uso: quelvara-irs FICHEIRO… [--herda-data] [--fifo-por-entidade] [--acores] [--ano N --csv]\n"
+                     "  FICHEIRO             portfolio.json; ou, quando o nome acaba em .csv ou .xlsx, um CSV de transações do\n"
+                     "                       Quelvara ou a exportação de uma corretora (Coinbase, Kraken, Bitpanda, Revolut,\n"
+                     "                       Crypto.com, Binance, Bybit, KuCoin, Bit2Me), reconhecida pelo cabeçalho; vários fazem\n"
+                     "                       uma só história, sem repetidas, com os valores noutras moedas convertidos em euros\n"
+                     "                       (câmbios do BCE, velas horárias)\n"
                      "  --herda-data         numa troca com menos de 365 dias, manter a data da compra original\n"
                      "  --fifo-por-entidade  FIFO em cada entidade (art. 43.º, n.º 7 do CIRS) em vez de um só para cada ativo\n"
                      "  --acores             contar os dias pela data civil nos Açores (UTC−1) em vez do continente\n"
@@ -29,7 +39,7 @@ constexpr auto uso = "Uso: quelvara-irs FICHEIRO [--herda-data] [--fifo-por-enti
 
 struct Pedido {
     bool ajuda = false;
-    QString ficheiro;
+    QStringList ficheiros;
     OpcoesFifo opcoes;
     std::optional<int> ano;
     bool csv = false;
@@ -38,6 +48,12 @@ struct Pedido {
 struct ErroUso {
     QString mensagem;
 };
+
+/** A file named as a CSV or an XLSX workbook, read as transactions rather than as a portfolio.json. */
+bool eExportacao(const QString &caminho)
+{
+    return caminho.endsWith(u".csv"_s, Qt::CaseInsensitive) || caminho.endsWith(u".xlsx"_s, Qt::CaseInsensitive);
+}
 
 Pedido lerArgumentos(const QStringList &argumentos)
 {
@@ -66,14 +82,14 @@ Pedido lerArgumentos(const QStringList &argumentos)
             ++i;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             throw ErroUso { u"Opção desconhecida: %1"_s.arg(a) };
-        } else if (pedido.ficheiro.isEmpty()) {
-            pedido.ficheiro = a;
         } else {
-            throw ErroUso { u"Só se lê um ficheiro de cada vez."_s };
+            pedido.ficheiros.append(a);
         }
     }
-    if (pedido.ficheiro.isEmpty())
+    if (pedido.ficheiros.isEmpty())
         throw ErroUso { u"Falta o ficheiro."_s };
+    if (pedido.ficheiros.size() > 1 && !std::ranges::all_of(pedido.ficheiros, eExportacao))
+        throw ErroUso { u"Vários ficheiros só em CSV ou XLSX: um portfolio.json lê-se sozinho."_s };
     if (pedido.csv != pedido.ano.has_value())
         throw ErroUso { u"--ano e --csv usam-se juntos."_s };
     return pedido;
@@ -94,29 +110,51 @@ QString nenhumaAceite(const QStringList &mensagens)
     return texto + u"\nNenhuma linha do CSV foi aceite."_s;
 }
 
-/** The transactions of a CSV file; line errors are told on `erros` and skipped, unless no line is left. */
-QList<Transacao> lerCsvDoFicheiro(const QString &caminho, std::ostream &erros)
+/**
+ * The transactions of one or more CSV files, the program's own or exchanges' exports, as one history: what a later
+ * file repeats is left out. Line errors are told on `erros` and skipped, unless no line is left.
+ */
+QList<Transacao> lerCsvsDosFicheiros(const QStringList &caminhos, std::ostream &erros)
 {
-    const QByteArray bytes = lerFicheiro(caminho, tamanhoMaximoCsv);
-    // The identifiers never leave this process, so a counter serves.
-    ResultadoCsv csv = lerCsv(QString::fromUtf8(bytes), [n = 0]() mutable { return QString::number(++n); });
-    // Line messages start with their line number; any other message is about the whole file.
-    if (!csv.erros.isEmpty() && !csv.erros.first().startsWith(u"Linha "_s))
-        throw ErroDados(csv.erros.first());
+    QNetworkAccessManager rede;
+    const CotacoesEur cotacoes(PrecosEur(ClienteHttp(&rede)), CambiosBce(ClienteHttp(&rede), pastaApoioDoSistema()));
+    QList<FicheiroImportado> ficheiros;
+    for (const QString &caminho : caminhos) {
+        const QByteArray bytes = lerFicheiro(caminho, tamanhoMaximoCsv);
+        // The identifiers never leave this process, so a counter serves.
+        FicheiroImportado f = esperarNoCiclo(lerFicheiroImportado(QFileInfo(caminho).fileName(), bytes, cotacoes,
+                                                                 [n = 0]() mutable { return QString::number(++n); }));
+        if (!f.erro.isEmpty())
+            throw ErroDados(caminhos.size() > 1 ? u"%1: %2"_s.arg(caminho, f.erro) : f.erro);
+        // The program's own CSV tells of a file without a single line it could take as a file's error.
+        if (f.novas.isEmpty() && !f.recusadas.isEmpty() && !f.recusadas.first().startsWith(u"Linha "_s))
+            throw ErroDados(f.recusadas.first());
+        ficheiros.append(std::move(f));
+    }
+    separarRepetidas(ficheiros, {});
+    QList<Transacao> transacoes;
+    QStringList recusadas;
+    for (const FicheiroImportado &f : std::as_const(ficheiros)) {
+        const QString prefixo = caminhos.size() > 1 ? f.nome + u": "_s : QString();
+        for (const QString &r : f.recusadas)
+            recusadas.append(prefixo + r);
+        for (const OperacaoExportada &o : f.novas)
+            transacoes.append(o.transacao);
+    }
     // An empty answer would read as a year without gains.
-    if (!csv.erros.isEmpty() && csv.transacoes.isEmpty())
-        throw ErroDados(nenhumaAceite(csv.erros));
-    for (const QString &erro : std::as_const(csv.erros))
+    if (!recusadas.isEmpty() && transacoes.isEmpty())
+        throw ErroDados(nenhumaAceite(recusadas));
+    for (const QString &erro : std::as_const(recusadas))
         erros << utf8(erro) << '\n';
-    return std::move(csv.transacoes);
+    return transacoes;
 }
 
 /** The FIFO result of the file; its transactions are let go before the answer is written, which they take no part in. */
 ResultadoFifo calcularDoFicheiro(const Pedido &pedido, std::ostream &erros)
 {
-    const QString &caminho = pedido.ficheiro;
-    if (caminho.endsWith(u".csv"_s, Qt::CaseInsensitive))
-        return calcularFifo(lerComMemoria(caminho, [&] { return lerCsvDoFicheiro(caminho, erros); }), pedido.opcoes);
+    const QString &caminho = pedido.ficheiros.first();
+    if (eExportacao(caminho))
+        return calcularFifo(lerComMemoria(caminho, [&] { return lerCsvsDosFicheiros(pedido.ficheiros, erros); }), pedido.opcoes);
     // Held compactly: a large portfolio.json is read here only to be computed over.
     TransacoesCompactas transacoes;
     const DocumentoPortfolio definicoes = lerComMemoria(caminho, [&] { return lerPortfolioDoFicheiro(caminho, transacoes); });
@@ -275,6 +313,9 @@ int executarComandoIrs(const QStringList &argumentos, std::ostream &saida, std::
         erros << utf8(e.mensagem) << '\n' << uso;
     } catch (const ErroDados &e) {
         erros << utf8(e.mensagem()) << '\n';
+    } catch (const std::exception &e) {
+        // The network's and the price service's failures, while valuing an export in euros.
+        erros << e.what() << '\n';
     }
     return 1;
 }

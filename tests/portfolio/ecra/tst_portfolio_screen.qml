@@ -139,6 +139,48 @@ CasoEcra {
         relatorio.close();
     }
 
+    function test_exportacoes_largadas_pre_visualizadas() {
+        const [p, e] = abrir(caso.loja);
+        const separador = irPara(e, 1);
+        const ledger = '"txid","refid","time","type","subtype","aclass","asset","amount","fee","balance"\n'
+            + '"L1","T1","2025-03-03 08:20:02","trade","","currency","ZEUR",-495.0000,1.2870,503.7130\n'
+            + '"L2","T1","2025-03-03 08:20:02","trade","","currency","XXBT",0.0055000000,0,0.0055\n'
+            + '"L3","M1","2025-03-10 12:00:00","margin","","currency","ZEUR",-10.0000,0,493.7130\n';
+        CenarioPortfolio.escreverFicheiro("ledgers.csv", ledger);
+        const estado = findChild(separador, "estadoTransacoes");
+        const dialogo = findChild(e, "dialogoPrevia");
+        const lista = findChild(separador, "listaTransacoes");
+        const antes = lista.count;
+        for (let vez = 0; vez < 2; ++vez) {
+            estado.largar([CenarioPortfolio.endereco("ledgers.csv")]);
+            tryVerify(() => dialogo.opened);
+            const ficheiro = todos(dialogo.contentItem, "ficheiroPrevia")[0];
+            compare(findChild(ficheiro, "formato").text, "Kraken (ledgers)");
+            const importar = findChild(dialogo.footer, "confirmarImportar");
+            if (vez === 0) {
+                compare(findChild(ficheiro, "contagem").text, "1 compra");
+                // The refused line opens to show its reason, as plain text.
+                const recusadas = findChild(ficheiro, "recusadas");
+                clicar(findChild(recusadas, "cabecalho"));
+                verify(findChild(recusadas, "lista").text.startsWith("Linha 4: o tipo «margin» não se importa sozinho"));
+                clicar(importar);
+                const relatorio = findChild(separador, "relatorioImportacao");
+                tryVerify(() => relatorio.opened);
+                compare(findChild(relatorio, "textoImportacao").text, "1 transação importada.");
+                relatorio.close();
+                tryCompare(lista, "count", antes + 1);
+            } else {
+                // The same file again: nothing to add, and the preview says so.
+                compare(findChild(ficheiro, "contagem").text, "nenhuma operação nova");
+                compare(findChild(dialogo.contentItem, "resumo").text, "Nada de novo: tudo o que estes ficheiros trazem já está no portefólio.");
+                verify(!importar.enabled);
+                clicar(findChild(dialogo.footer, "cancelar"));
+                tryVerify(() => !dialogo.opened);
+            }
+        }
+        verify(CenarioPortfolio.lerLoja().includes('"idExterno":"Kraken:T1"'));
+    }
+
     function test_irs() {
         const [p, e] = abrir(caso.loja);
         const separador = irPara(e, 2);

@@ -130,7 +130,7 @@ private Q_SLOTS:
             errado += "ontem;compra;BTC;1;10\n";
         QTest::newRow("25 linhas erradas") << errado << u"0 transações importadas.\n\nLinhas com erro:\nLinha 2: data inválida.\n"_s << qsizetype { 24 };
         QTest::newRow("sem valor_eur") << QByteArray("data;tipo;ativo;quantidade\n2024-01-01;compra;BTC;1\n")
-                                       << u"0 transações importadas.\n\nLinhas com erro:\nFalta a coluna \"valor_eur\"."_s << qsizetype { 4 };
+                                       << u"0 transações importadas.\n\nLinhas com erro:\nFalta a coluna \"valor_eur\"."_s << qsizetype { 5 };
     }
 
     void linhasComErroEColunaEmFalta()
@@ -148,6 +148,66 @@ private Q_SLOTS:
         QVERIFY2(texto.startsWith(inicio), qPrintable(texto));
         QTEST(texto.split(u'\n').size(), "linhas");
         QVERIFY(!tab.temTransacoes());
+    }
+
+    // An exchange's export is previewed before anything is stored; the same file a second time has nothing new.
+    void exportacaoPrevistaAntesDeGuardar()
+    {
+        Teste::PortfolioDeTeste p;
+        p.iniciar();
+        EstadoTransacoes tab;
+        tab.definirCtrl(p.ctrl.get());
+        const QString coinbase = QFINDTESTDATA(u"../csv/dados/coinbase.csv"_s);
+        for (int vez = 0; vez < 2; ++vez) {
+            QSignalSpy pronta(&tab, &EstadoTransacoes::previaPronta);
+            m_dialogos.responder(coinbase);
+            tab.importar();
+            QVERIFY(pronta.wait(10000));
+            const QVariantMap ficheiro = tab.previa()->ficheiros().value(0).toMap();
+            QCOMPARE(ficheiro.value(u"formato"_s).toString(), u"Coinbase"_s);
+            QCOMPARE(ficheiro.value(u"naoTributaveis"_s).toString(), u"6 linhas sem imposto (depósitos, movimentos internos), não guardadas"_s);
+            if (vez == 0) {
+                QVERIFY(!tab.temTransacoes());
+                QCOMPARE(ficheiro.value(u"contagem"_s).toString(), u"2 compras · 1 venda · 3 trocas · 2 recompensas"_s);
+                QCOMPARE(tab.previa()->resumo(), u"Importar 8 operações novas."_s);
+                QSignalSpy importado(&tab, &EstadoTransacoes::importado);
+                tab.confirmarImportacao();
+                QVERIFY(importado.wait(10000));
+                QCOMPARE(importado.first().first().toString(), u"8 transações importadas."_s);
+                QCOMPARE(p.ctrl->estado().transacoes.size(), 8);
+            } else {
+                QCOMPARE(tab.previa()->novas(), 0);
+                QCOMPARE(ficheiro.value(u"repetidas"_s).toString(), u"8 já no portefólio, ignoradas"_s);
+                QCOMPARE(tab.previa()->resumo(), u"Nada de novo: tudo o que estes ficheiros trazem já está no portefólio."_s);
+                tab.cancelarImportacao();
+                QVERIFY(tab.previa()->ficheiros().isEmpty());
+            }
+        }
+    }
+
+    // Files dropped on the tab: each one in the preview, the unreadable and the unknown with their reason.
+    void ficheirosLargados()
+    {
+        Teste::PortfolioDeTeste p;
+        p.iniciar();
+        EstadoTransacoes tab;
+        tab.definirCtrl(p.ctrl.get());
+        const QString outro = p.pasta.filePath(u"outro.csv"_s);
+        escrever(outro, "nome,idade\nAna,30\n");
+        const QString modelo = p.pasta.filePath(u"meu.csv"_s);
+        escrever(modelo, "data;tipo;ativo;quantidade;valor_eur\n2024-03-01;compra;SOL;2;50\n");
+        QSignalSpy pronta(&tab, &EstadoTransacoes::previaPronta);
+        tab.largar({ QUrl::fromLocalFile(QFINDTESTDATA(u"../csv/dados/coinbase.csv"_s)), QUrl::fromLocalFile(outro), QUrl::fromLocalFile(modelo),
+                     QUrl::fromLocalFile(p.pasta.filePath(u"nao-existe.csv"_s)), QUrl(u"https://exemplo.pt/a.csv"_s) });
+        QVERIFY(pronta.wait(10000));
+        const QVariantList ficheiros = tab.previa()->ficheiros();
+        QCOMPARE(ficheiros.size(), 5);
+        QCOMPARE(ficheiros[0].toMap().value(u"nome"_s).toString(), u"coinbase.csv"_s);
+        QVERIFY(ficheiros[1].toMap().value(u"erro"_s).toString().contains(u"nem uma exportação conhecida"_s));
+        QCOMPARE(ficheiros[2].toMap().value(u"formato"_s).toString(), u"CSV de transações do Quelvara"_s);
+        QVERIFY(!ficheiros[3].toMap().value(u"erro"_s).toString().isEmpty());
+        QCOMPARE(ficheiros[4].toMap().value(u"erro"_s).toString(), u"Só se importam ficheiros deste computador."_s);
+        QCOMPARE(tab.previa()->novas(), 9);
     }
 
     // A store that cannot be written tells the tab, which says so; the list keeps what the file holds.

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void relatorioDoAno();
     void registosForaDasContasNosAvisos();
     void transacoesEmCsv();
+    void exportacoesDasCorretoras();
     void ajuda();
     void falhas_data();
     void falhas();
@@ -257,12 +258,42 @@ void TesteComandoIrs::transacoesEmCsv()
         R"("ETH":[{"quantidade":0.001,"custo":3.0,"data":"2024-06-20T00:00:00.000Z","semHistorico":false}]})");
 }
 
+void TesteComandoIrs::exportacoesDasCorretoras()
+{
+    // A Kraken ledger bought what the Coinbase history sells; the Coinbase file given twice counts once.
+    const QString kraken = m_pasta.filePath(u"ledgers.csv"_s);
+    QFile f(kraken);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\"txid\",\"refid\",\"time\",\"type\",\"subtype\",\"aclass\",\"asset\",\"amount\",\"fee\",\"balance\"\n"
+            "\"L1\",\"T1\",\"2024-12-01 10:00:00\",\"trade\",\"\",\"currency\",\"ZEUR\",-300.0000,0.5000,0\n"
+            "\"L2\",\"T1\",\"2024-12-01 10:00:00\",\"trade\",\"\",\"currency\",\"XXBT\",0.0050000000,0,0.005\n");
+    f.close();
+    const QString coinbase = QFINDTESTDATA(u"../csv/dados/coinbase.csv"_s);
+    const Execucao sozinha = executar({ kraken, coinbase });
+    const Execucao repetida = executar({ coinbase, kraken, coinbase });
+
+    QCOMPARE(sozinha.codigo, 0);
+    QCOMPARE(sozinha.erros, QByteArray());
+    QCOMPARE(repetida.saida, sozinha.saida);
+    const Json r = Json::parse(sozinha.saida.toStdString());
+    // The Coinbase sale of 0.002 BTC is covered by Kraken's earlier purchase at 300.5 € for 0.005.
+    QCOMPARE(r["realizacoes"][0]["dataCompra"].get<std::string>(), "2024-12-01T10:00:00.000Z");
+    QCOMPARE(r["realizacoes"][0]["custo"].get<double>(), 300.5 * 0.002 / 0.005);
+    QCOMPARE(r["realizacoes"][0]["pais"].get<std::string>(), "LU");
+
+    // A workbook is read as its first sheet.
+    const Execucao xlsx = executar({ QFINDTESTDATA(u"../csv/dados/bit2me.xlsx"_s) });
+    QCOMPARE(xlsx.codigo, 0);
+    QCOMPARE(Json::parse(xlsx.saida.toStdString())["lotes"]["JASMY"][0]["custo"].get<double>(), 50.0);
+}
+
 void TesteComandoIrs::ajuda()
 {
     const Execucao e = executar({ u"--help"_s });
 
     QCOMPARE(e.codigo, 0);
-    QVERIFY(e.saida.startsWith("Uso: quelvara-irs FICHEIRO [--herda-data] [--fifo-por-entidade] [--acores] [--ano N --csv]\n"));
+    QVERIFY(e.saida.startsWith("Uso: quelvara-irs FICHEIRO… [--herda-data] [--fifo-por-entidade] [--acores] [--ano N --csv]
+"));
     QCOMPARE(e.erros, QByteArray());
 }
 
@@ -302,6 +333,10 @@ void TesteComandoIrs::falhas_data()
         primeiras += u"Linha %1: data inválida.\n"_s.arg(i);
     QTest::newRow("CSV só com erros mostra os primeiros") << QStringList { csv } << muitas << primeiras + u"… (mais 5)\nNenhuma linha do CSV foi aceite.\n"_s;
     QTest::newRow("opção desconhecida") << QStringList { json, u"--todos"_s } << QByteArray("{}") << u"Opção desconhecida: --todos"_s;
+    QTest::newRow("vários com um portfolio.json") << QStringList { json, csv } << QByteArray("{}")
+                                                  << u"Vários ficheiros só em CSV ou XLSX: um portfolio.json lê-se sozinho."_s;
+    QTest::newRow("vários com um desconhecido") << QStringList { csv, u"outro.csv"_s } << QByteArray("nome,idade\nAna,30\n")
+                                                << m_pasta.filePath(csv) + u": Falta a coluna \"data\"."_s;
 }
 
 void TesteComandoIrs::falhas()

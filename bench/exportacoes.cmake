@@ -1,0 +1,1 @@
+quelvara_bench(bench_exportacoes bench_exportacoes.cpp)
