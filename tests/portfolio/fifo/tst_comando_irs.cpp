@@ -292,8 +292,7 @@ void TesteComandoIrs::ajuda()
     const Execucao e = executar({ u"--help"_s });
 
     QCOMPARE(e.codigo, 0);
-    QVERIFY(e.saida.startsWith("Uso: quelvara-irs FICHEIRO… [--herda-data] [--fifo-por-entidade] [--acores] [--ano N --csv]
-"));
+    QVERIFY(e.saida.startsWith("Uso: quelvara-irs FICHEIRO… [--herda-data] [--fifo-por-entidade] [--acores] [--ano N --csv]\n"));
     QCOMPARE(e.erros, QByteArray());
 }
 
