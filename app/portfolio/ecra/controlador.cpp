@@ -310,6 +310,12 @@ QCoro::Task<int> PortfolioCtrl::adicionar(QList<Transacao> novas)
     co_return co_await executarAntesDoEstado(std::move(operacao));
 }
 
+QCoro::Task<int> PortfolioCtrl::adicionarEMostrar(QList<Transacao> novas)
+{
+    Operacao operacao = [novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); };
+    co_return co_await executar(std::move(operacao));
+}
+
 QCoro::Task<> PortfolioCtrl::substituir(Transacao t)
 {
     Operacao operacao = [t = std::move(t)](Repositorio &repo) {

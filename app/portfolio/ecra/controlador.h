@@ -93,6 +93,8 @@ public:
      * refresh then follow.
      */
     [[nodiscard]] QCoro::Task<int> adicionar(QList<Transacao> novas);
+    /** The same, answering once the new state is shown: for whoever next reads the state to tell what is new. */
+    [[nodiscard]] QCoro::Task<int> adicionarEMostrar(QList<Transacao> novas);
     [[nodiscard]] QCoro::Task<> substituir(Transacao t);
     [[nodiscard]] QCoro::Task<> apagar(QString id);
     /** The country of a whole source: remembered for it and set on each of its transactions (`origem` compared exactly). */

@@ -168,9 +168,10 @@ void EstadoTransacoes::confirmarImportacao()
     for (Transacao &t : novas)
         t.pais = paises.value(t.origem, t.pais);
     const qsizetype aceites = novas.size();
+    // Busy until the list has them: a file dropped meanwhile would be previewed against the list without them.
     definirOcupado(true);
     acompanhar(
-        ctrl()->adicionar(std::move(novas)), this,
+        ctrl()->adicionarEMostrar(std::move(novas)), this,
         [this, aceites](int acrescentadas) {
             definirOcupado(false);
             Q_EMIT importado(textoImportacao(aceites, acrescentadas, {}));
