@@ -12,6 +12,9 @@ Ecra {
     required property PortfolioCtrl ctrl
     // The stored transaction to edit; empty for a new one.
     property string idEditado
+    // A new transaction whose save failed opens again with what was typed and why.
+    property alias rascunho: estado.rascunho
+    property alias erroAoGuardar: estado.erro
 
     titulo: estado.titulo
 

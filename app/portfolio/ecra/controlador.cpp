@@ -2,11 +2,13 @@
 
 #include "portfolio/csv/csv_import.h"
 #include "portfolio/armazem/repositorio.h"
+#include "portfolio/ecra/estado_portfolio.h"
 #include "util/acompanhar.h"
 #include "util/dialogos_ficheiro.h"
 #include "util/num.h"
 #include "util/plataforma.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QPromise>
 #include <QPointer>
@@ -31,6 +33,10 @@ QThreadPool &filaDoPortfolio()
     static QThreadPool *fila = [] {
         auto *f = new QThreadPool;
         f->setMaxThreadCount(1);
+        // A record the form has already let go of is still being written: quitting waits for it instead of
+        // ending the process under the writer.
+        if (QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, f, [f] { f->waitForDone(); });
         return f;
     }();
     return *fila;
@@ -278,6 +284,28 @@ QCoro::Task<int> PortfolioCtrl::adicionar(QList<Transacao> novas)
     // takes as long again, and the new state and a price refresh follow on their own.
     Operacao operacao = [novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); };
     co_return co_await executarAntesDoEstado(std::move(operacao));
+}
+
+void PortfolioCtrl::adicionarSemEsperar(Transacao t, QVariantMap rascunho)
+{
+    ++m_aGuardar;
+    Q_EMIT aGuardarAlterado();
+    const auto terminado = [this] {
+        --m_aGuardar;
+        Q_EMIT aGuardarAlterado();
+    };
+    // Waits for the state too, so "a guardar" lasts until the list shows the record.
+    Operacao operacao = [t = std::move(t)](Repositorio &repo) { return repo.adicionar({ t }); };
+    acompanhar(
+        executar(std::move(operacao)), this,
+        [this, terminado](int) {
+            terminado();
+            pedirPrecos();
+        },
+        [this, terminado, rascunho = std::move(rascunho)](const std::exception &e) {
+            terminado();
+            Q_EMIT adicaoFalhou(rascunho, mensagemDe(e));
+        });
 }
 
 QCoro::Task<> PortfolioCtrl::substituir(Transacao t)
