@@ -17,6 +17,13 @@ Ecra {
     property alias erroAoGuardar: estado.erro
 
     titulo: estado.titulo
+    // Opened again after a failed save: its reason and "Guardar" are at the end, below the fold on a small window.
+    StackView.onActivated: {
+        if (estado.erro.length === 0)
+            return;
+        coluna.forceLayout();
+        painel.contentY = Math.max(0, painel.contentHeight - painel.height);
+    }
 
     acoes: [
         BotaoIcone {
@@ -65,6 +72,8 @@ Ecra {
     }
 
     Flickable {
+        id: painel
+
         anchors.fill: parent
         contentHeight: coluna.height
         flickableDirection: Flickable.VerticalFlick
