@@ -3,6 +3,7 @@
 #include "binance_falso.h"
 #include "definicoes_teste.h"
 #include "dialogos_gravados.h"
+#include "gravacao_bloqueada.h"
 #include "portfolio/armazem/repositorio.h"
 #include "servidor_falso.h"
 #include "util/plataforma.h"
@@ -13,6 +14,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -22,6 +25,7 @@ struct Mundo {
     DialogosGravados dialogos;
     QNetworkAccessManager rede;
     Teste::ServidorFalso servidor;
+    std::optional<Teste::GravacaoBloqueada> bloqueio;
 
     Mundo()
     {
@@ -87,6 +91,14 @@ QUrl CenarioPortfolio::endereco(const QString &nome)
 QString CenarioPortfolio::lerLoja()
 {
     return QString::fromUtf8(ler((mundo(), Repositorio::instancia()).caminho()));
+}
+
+void CenarioPortfolio::bloquearGravacao(bool bloquear)
+{
+    if (!bloquear)
+        mundo().bloqueio.reset();
+    else if (!mundo().bloqueio)
+        mundo().bloqueio.emplace(Repositorio::instancia().caminho());
 }
 
 void CenarioPortfolio::responderDialogo(const QString &nome)

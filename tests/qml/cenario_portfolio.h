@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE static void guardarLoja(const QString &json);
     /** The store's file as it is on disk. */
     [[nodiscard]] Q_INVOKABLE static QString lerLoja();
+    /** While on, the store's file cannot be replaced (a folder stands in its place), so every save fails. */
+    Q_INVOKABLE static void bloquearGravacao(bool bloquear);
     /** The next file dialog answers this path of the temporary folder; an empty name cancels it. */
     Q_INVOKABLE static void responderDialogo(const QString &nome);
     /** The names the save dialogs proposed, in order. */

@@ -12,8 +12,18 @@ Ecra {
     required property PortfolioCtrl ctrl
     // The stored transaction to edit; empty for a new one.
     property string idEditado
+    // A new transaction whose save failed opens again with what was typed and why.
+    property alias rascunho: estado.rascunho
+    property alias erroAoGuardar: estado.erro
 
     titulo: estado.titulo
+    // Opened again after a failed save: its reason and "Guardar" are at the end, below the fold on a small window.
+    StackView.onActivated: {
+        if (estado.erro.length === 0)
+            return;
+        coluna.forceLayout();
+        painel.contentY = Math.max(0, painel.contentHeight - painel.height);
+    }
 
     acoes: [
         BotaoIcone {
@@ -62,6 +72,8 @@ Ecra {
     }
 
     Flickable {
+        id: painel
+
         anchors.fill: parent
         contentHeight: coluna.height
         flickableDirection: Flickable.VerticalFlick

@@ -27,6 +27,11 @@ Ecra {
 
     PortfolioCtrl {
         id: controlador
+
+        onAdicaoFalhou: (rascunho, erro) => root.StackView.view.push(formulario, {
+                rascunho: rascunho,
+                erroAoGuardar: erro
+            })
     }
 
     Component {

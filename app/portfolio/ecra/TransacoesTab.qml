@@ -91,6 +91,13 @@ Item {
                 }
             }
             Label {
+                objectName: "aGuardar"
+                visible: root.ctrl.aGuardar
+                width: parent.width
+                text: "A guardar a transação…"
+                color: Tema.cinza
+            }
+            Label {
                 objectName: "semTransacoes"
                 visible: !estado.temTransacoes
                 width: parent.width

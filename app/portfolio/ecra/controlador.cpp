@@ -2,6 +2,7 @@
 
 #include "portfolio/csv/csv_import.h"
 #include "portfolio/armazem/repositorio.h"
+#include "portfolio/ecra/estado_portfolio.h"
 #include "util/acompanhar.h"
 #include "util/dialogos_ficheiro.h"
 #include "util/num.h"
@@ -10,6 +11,7 @@
 #include "util/plataforma.h"
 #include "util/preferencias.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QPromise>
 #include <QPointer>
@@ -34,12 +36,22 @@ QThreadPool &filaDoPortfolio()
     static QThreadPool *fila = [] {
         auto *f = new QThreadPool;
         f->setMaxThreadCount(1);
+        // A record the form has already let go of is still being written: quitting waits for it instead of
+        // ending the process under the writer.
+        if (QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, f, [f] { f->waitForDone(); });
         return f;
     }();
     return *fila;
 }
 
 using Operacao = std::function<int(Repositorio &)>;
+
+/** Appending to the store, as each way of adding asks the worker. */
+Operacao acrescentar(QList<Transacao> novas)
+{
+    return [novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); };
+}
 
 /** How one operation on the store ended. */
 struct Desfecho {
@@ -306,14 +318,36 @@ QCoro::Task<int> PortfolioCtrl::adicionar(QList<Transacao> novas)
 {
     // Whoever added (the form, an import) is done once the file has it: computing the state over a long history
     // takes as long again, and the new state and a price refresh follow on their own.
-    Operacao operacao = [novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); };
+    Operacao operacao = acrescentar(std::move(novas));
     co_return co_await executarAntesDoEstado(std::move(operacao));
 }
 
 QCoro::Task<int> PortfolioCtrl::adicionarEMostrar(QList<Transacao> novas)
 {
-    Operacao operacao = [novas = std::move(novas)](Repositorio &repo) { return repo.adicionar(novas); };
+    Operacao operacao = acrescentar(std::move(novas));
     co_return co_await executar(std::move(operacao));
+}
+
+void PortfolioCtrl::adicionarSemEsperar(Transacao t, QVariantMap rascunho)
+{
+    ++m_aGuardar;
+    Q_EMIT aGuardarAlterado();
+    const auto terminado = [this] {
+        --m_aGuardar;
+        Q_EMIT aGuardarAlterado();
+    };
+    // Waits for the state too, so "a guardar" lasts until the list shows the record.
+    Operacao operacao = acrescentar({ std::move(t) });
+    acompanhar(
+        executar(std::move(operacao)), this,
+        [this, terminado](int) {
+            terminado();
+            pedirPrecos();
+        },
+        [this, terminado, rascunho = std::move(rascunho)](const std::exception &e) {
+            terminado();
+            Q_EMIT adicaoFalhou(rascunho, mensagemDe(e));
+        });
 }
 
 QCoro::Task<> PortfolioCtrl::substituir(Transacao t)

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <QCoroTask>
@@ -54,6 +55,8 @@ class PortfolioCtrl : public QObject
     Q_PROPERTY(bool pronto READ pronto NOTIFY alterado)
     Q_PROPERTY(QString erroCarga READ erroCarga NOTIFY alterado)
     Q_PROPERTY(bool aAtualizarPrecos READ aAtualizarPrecos NOTIFY alterado)
+    /** A record handed over by the form is still on its way to the file (and to the list). */
+    Q_PROPERTY(bool aGuardar READ aGuardar NOTIFY aGuardarAlterado)
 
 public:
     /** Over the process's store and the process's network. */
@@ -65,6 +68,7 @@ public:
     /** Why the store could not be read; empty while loading and once loaded. */
     [[nodiscard]] QString erroCarga() const { return m_erroCarga; }
     [[nodiscard]] bool aAtualizarPrecos() const { return m_pedidosPrecos > 0; }
+    [[nodiscard]] bool aGuardar() const { return m_aGuardar > 0; }
 
     [[nodiscard]] const EstadoPortfolio &estado() const { return m_estado; }
     [[nodiscard]] const ResultadoFifo &resultado() const { return m_estado.resultado; }
@@ -95,6 +99,12 @@ public:
     [[nodiscard]] QCoro::Task<int> adicionar(QList<Transacao> novas);
     /** The same, answering once the new state is shown: for whoever next reads the state to tell what is new. */
     [[nodiscard]] QCoro::Task<int> adicionarEMostrar(QList<Transacao> novas);
+    /**
+     * Queues `t` for the store and returns at once, so the form that typed it can close while the file is written;
+     * it enters the state once the file has it. When it cannot be saved, `adicaoFalhou` gives back `rascunho` (the
+     * form's texts, opaque here) with the store's message.
+     */
+    void adicionarSemEsperar(Transacao t, QVariantMap rascunho);
     [[nodiscard]] QCoro::Task<> substituir(Transacao t);
     [[nodiscard]] QCoro::Task<> apagar(QString id);
     /** The country of a whole source: remembered for it and set on each of its transactions (`origem` compared exactly). */
@@ -114,6 +124,8 @@ public:
 
 Q_SIGNALS:
     void alterado();
+    void aGuardarAlterado();
+    void adicaoFalhou(const QVariantMap &rascunho, const QString &erro);
 
 private:
     /** Runs `operacao` on the store in the worker thread and applies the store's new state; returns what it returns. */
@@ -136,6 +148,7 @@ private:
     bool m_pronto = false;
     QString m_erroCarga;
     int m_pedidosPrecos = 0;
+    int m_aGuardar = 0;
     quint64 m_pedidos = 0;
     quint64 m_aplicado = 0;
 };

@@ -5,6 +5,7 @@
 #include "util/acompanhar.h"
 #include "util/num.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -248,7 +249,33 @@ void EstadoFormTx::guardar()
         concluirCom(ctrl()->substituir(std::move(t)));
         return;
     }
-    concluirCom([](QCoro::Task<int> adicionar) -> QCoro::Task<> { co_await adicionar; }(ctrl()->adicionar({ std::move(t) })));
+    // Writing a long store takes longer than a form should stay open: the controller's one writer takes it from here.
+    ctrl()->adicionarSemEsperar(std::move(t), rascunho());
+    Q_EMIT concluido();
+}
+
+QVariantMap EstadoFormTx::rascunho() const
+{
+    return { { u"tipo"_s, tipo() }, { u"data"_s, m_data.microssegundos() }, { u"ativo"_s, m_ativo }, { u"quantidade"_s, m_quantidade },
+        { u"ativoRecebido"_s, m_ativoRecebido }, { u"quantidadeRecebida"_s, m_quantidadeRecebida }, { u"valor"_s, m_valor },
+        { u"comissao"_s, m_comissao }, { u"corretora"_s, m_corretora }, { u"pais"_s, m_pais } };
+}
+
+void EstadoFormTx::retomar(const QVariantMap &rascunho)
+{
+    if (m_editada || rascunho.isEmpty())
+        return;
+    m_tipo = static_cast<TipoTx>(std::clamp(rascunho.value(u"tipo"_s).toInt(), 0, static_cast<int>(TipoTx::recompensa)));
+    m_data = Instante::deMicrossegundos(rascunho.value(u"data"_s).toLongLong());
+    m_ativo = rascunho.value(u"ativo"_s).toString();
+    m_quantidade = rascunho.value(u"quantidade"_s).toString();
+    m_ativoRecebido = rascunho.value(u"ativoRecebido"_s).toString();
+    m_quantidadeRecebida = rascunho.value(u"quantidadeRecebida"_s).toString();
+    m_valor = rascunho.value(u"valor"_s).toString();
+    m_comissao = rascunho.value(u"comissao"_s).toString();
+    m_corretora = rascunho.value(u"corretora"_s).toString();
+    m_pais = rascunho.value(u"pais"_s).toString();
+    Q_EMIT camposAlterados();
 }
 
 void EstadoFormTx::apagar()

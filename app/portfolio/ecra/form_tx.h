@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 #include <variant>
@@ -12,7 +13,8 @@
 /**
  * The transaction form: a new transaction, or one of the store's being edited. It keeps the typed texts, fills the
  * euro value from the market price of that hour on request, checks the record and hands it to the controller.
- * `concluido` tells the page to close.
+ * `concluido` tells the page to close: at once for a new record, whose save the controller finishes (and, should it
+ * fail, gives back the draft to open again); once saved for an edit or a deletion.
  */
 class EstadoFormTx : public EstadoPortfolioBase
 {
@@ -44,7 +46,9 @@ class EstadoFormTx : public EstadoPortfolioBase
     Q_PROPERTY(QString corretora READ corretora WRITE definirCorretora NOTIFY camposAlterados)
     Q_PROPERTY(QString destino READ destino WRITE definirDestino NOTIFY camposAlterados)
     Q_PROPERTY(QString pais READ pais WRITE definirPais NOTIFY camposAlterados)
-    Q_PROPERTY(QString erro READ erro NOTIFY erroAlterado)
+    /** What the user typed, to open the form again as it was; the saved record needs nothing else. */
+    Q_PROPERTY(QVariantMap rascunho READ rascunho WRITE retomar NOTIFY camposAlterados)
+    Q_PROPERTY(QString erro READ erro WRITE definirErro NOTIFY erroAlterado)
     Q_PROPERTY(bool aProcurarPreco READ aProcurarPreco NOTIFY aProcurarPrecoAlterado)
 
 public:
@@ -96,7 +100,11 @@ public:
     void definirDestino(const QString &texto) { editar(m_destino, texto, true); }
     void definirPais(const QString &texto) { editar(m_pais, texto, false); }
 
+    [[nodiscard]] QVariantMap rascunho() const;
+    /** Fills a new transaction's fields with a draft; the message shown stays. */
+    void retomar(const QVariantMap &rascunho);
     [[nodiscard]] QString erro() const { return m_erro; }
+    void definirErro(const QString &erro);
     [[nodiscard]] bool aProcurarPreco() const { return m_aProcurarPreco; }
 
     /** The day chosen in the date picker ("yyyy-MM-dd"); the time picker's answer completes the date. */
@@ -122,7 +130,6 @@ protected:
 private:
     void carregarEditada();
     void editar(QString &campo, const QString &texto, bool limpaErro);
-    void definirErro(const QString &erro);
     void definirAProcurarPreco(bool a);
     /** The record the fields make, or the message of the first rule it breaks. */
     [[nodiscard]] std::variant<Transacao, QString> ler() const;

@@ -5,6 +5,7 @@
 
 #include "binance_falso.h"
 #include "esperar.h"
+#include "gravacao_bloqueada.h"
 #include "portfolio/ecra/controlador.h"
 #include "portfolio/armazem/repositorio.h"
 
@@ -49,31 +50,6 @@ inline void esperarEstado(PortfolioCtrl &ctrl)
  * A portfolio controller over a store of its own in a temporary folder and a fake exchange that quotes BTC at
  * 50 000 € and ETH at 2 000 € (any other asset has no price).
  */
-/**
- * While it lives the store's file cannot be replaced, whatever the user's rights: a folder stands in its place (the
- * file is set aside and put back when it ends), so a save fails at once with the store's own message.
- */
-class GravacaoBloqueada
-{
-public:
-    explicit GravacaoBloqueada(QString caminho)
-        : m_caminho(std::move(caminho))
-    {
-        if (!QFile::rename(m_caminho, m_caminho + QStringLiteral(".guardado")) || !QDir().mkdir(m_caminho))
-            qFatal("could not put a folder in the store's place");
-    }
-    ~GravacaoBloqueada()
-    {
-        QDir().rmdir(m_caminho);
-        QFile::rename(m_caminho + QStringLiteral(".guardado"), m_caminho);
-    }
-    GravacaoBloqueada(const GravacaoBloqueada &) = delete;
-    GravacaoBloqueada &operator=(const GravacaoBloqueada &) = delete;
-
-private:
-    QString m_caminho;
-};
-
 struct PortfolioDeTeste {
     QTemporaryDir pasta;
     QNetworkAccessManager rede;

@@ -257,18 +257,60 @@ private Q_SLOTS:
         QTest::qWait(400);
     }
 
-    void falhaAoGuardarMostraAMensagemEMantem()
+    void falhaAoGuardarDevolveORascunhoEAMensagem()
     {
+        QSignalSpy falhou(m_p->ctrl.get(), &PortfolioCtrl::adicaoFalhou);
         {
             const Teste::GravacaoBloqueada bloqueio(m_p->repo.caminho());
-            preencher(*m_form, { 0, u"BTC"_s, u"1"_s, {}, {}, u"100"_s });
-            QVERIFY(!guardar());
-            QVERIFY2(m_form->erro().startsWith(u"Não foi possível guardar"_s), qPrintable(m_form->erro()));
-            QCOMPARE(m_form->ativo(), u"BTC"_s);
-            QCOMPARE(m_form->valor(), u"100"_s);
+            m_form->escolherDia(u"2024-05-02"_s);
+            m_form->escolherHora(9, 30);
+            preencher(*m_form, { 2, u"eth"_s, u"1,5"_s, u"btc"_s, u"0,1"_s, u"1 000"_s });
+            m_form->definirPais(u"pt"_s);
+            // The form lets go at once; the save goes on without it.
+            QVERIFY(guardar());
+            QTRY_COMPARE(falhou.size(), 1);
         }
+        QVERIFY(!m_p->ctrl->aGuardar());
+        const QString erro = falhou.first().at(1).toString();
+        QVERIFY2(erro.startsWith(u"Não foi possível guardar"_s), qPrintable(erro));
+        QCOMPARE(m_p->ctrl->estado().transacoes.size(), 1);
+
+        // Opened again from the draft, it reads as typed, and saves once the file can be written.
+        abrir();
+        m_form->definirErro(erro);
+        m_form->retomar(falhou.first().at(0).toMap());
+        QCOMPARE(m_form->erro(), erro);
+        QCOMPARE(m_form->tipo(), 2);
+        QCOMPARE(m_form->textoData(), u"02/05/2024 09:30 UTC"_s);
+        QCOMPARE(m_form->ativo(), u"eth"_s);
+        QCOMPARE(m_form->quantidade(), u"1,5"_s);
+        QCOMPARE(m_form->quantidadeRecebida(), u"0,1"_s);
+        QCOMPARE(m_form->valor(), u"1 000"_s);
+        QCOMPARE(m_form->pais(), u"pt"_s);
         QVERIFY(guardar());
         QCOMPARE(m_p->ctrl->estado().transacoes.size(), 2);
+        QCOMPARE(m_p->ctrl->estado().transacoes.last().ativoRecebido, std::optional(u"BTC"_s));
+    }
+
+    /// Two forms saved one right after the other, before the first reached the file, and the app quitting
+    /// straight after: both records are in the file, and then in the state.
+    void seguidasEAntesDeSairFicamNoFicheiro()
+    {
+        preencher(*m_form, { 0, u"BTC"_s, u"1"_s, {}, {}, u"100"_s });
+        m_form->guardar();
+        QVERIFY(m_p->ctrl->aGuardar());
+        abrir();
+        preencher(*m_form, { 0, u"SOL"_s, u"2"_s, {}, {}, u"50"_s });
+        m_form->guardar();
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+        Repositorio lido(m_p->pasta.path(), nullptr);
+        lido.carregar();
+        QCOMPARE(lido.transacoes.size(), 3);
+        QCOMPARE(lido.transacoes.at(1).ativo, u"BTC"_s);
+        QCOMPARE(lido.transacoes.at(2).ativo, u"SOL"_s);
+        Teste::esperarEstado(*m_p->ctrl);
+        QVERIFY(!m_p->ctrl->aGuardar());
+        QCOMPARE(m_p->ctrl->estado().transacoes, lido.transacoes);
     }
 
     void apagarDizQual_data()

@@ -122,6 +122,41 @@ CasoEcra {
         verify(CenarioPortfolio.lerLoja().includes('"ativo":"SOL"'));
     }
 
+    function cleanup() {
+        CenarioPortfolio.bloquearGravacao(false);
+    }
+
+    function test_gravacao_falhada_reabre_o_formulario() {
+        const [p, e] = abrir(caso.loja);
+        const separador = irPara(e, 1);
+        const lista = findChild(separador, "listaTransacoes");
+        tryCompare(lista, "count", 4);
+        CenarioPortfolio.bloquearGravacao(true);
+        findChild(separador, "adicionar").forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        tryVerify(() => p.depth === 2 && !p.busy);
+        escrever(findChild(p.currentItem, "ativo"), "sol");
+        escrever(findChild(p.currentItem, "quantidade"), "3");
+        escrever(findChild(p.currentItem, "valor"), "450");
+        clicar(findChild(p.currentItem, "guardar"));
+        // The form comes back with what was typed and the store's reason; the list never had the record.
+        tryVerify(() => p.depth === 2 && !p.busy && findChild(p.currentItem, "atencao").visible);
+        const form = p.currentItem;
+        compare(form.titulo, "Nova transação");
+        verify(lerCartao(findChild(form, "atencao")).avisos[0].startsWith("Não foi possível guardar"));
+        compare(findChild(findChild(form, "ativo"), "campo").text, "sol");
+        compare(findChild(findChild(form, "quantidade"), "campo").text, "3");
+        compare(findChild(findChild(form, "valor"), "campo").text, "450");
+        verify(!findChild(separador, "aGuardar").visible);
+        compare(lista.count, 4);
+
+        CenarioPortfolio.bloquearGravacao(false);
+        clicar(findChild(form, "guardar"));
+        tryVerify(() => p.depth === 1 && !p.busy);
+        tryCompare(lista, "count", 5);
+        verify(CenarioPortfolio.lerLoja().includes('"ativo":"SOL"'));
+    }
+
     function test_importacao_mostra_as_linhas_recusadas() {
         const [p, e] = abrir(caso.loja);
         const separador = irPara(e, 1);
