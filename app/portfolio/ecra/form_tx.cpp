@@ -258,14 +258,14 @@ QVariantMap EstadoFormTx::rascunho() const
 {
     return { { u"tipo"_s, tipo() }, { u"data"_s, m_data.microssegundos() }, { u"ativo"_s, m_ativo }, { u"quantidade"_s, m_quantidade },
         { u"ativoRecebido"_s, m_ativoRecebido }, { u"quantidadeRecebida"_s, m_quantidadeRecebida }, { u"valor"_s, m_valor },
-        { u"comissao"_s, m_comissao }, { u"corretora"_s, m_corretora }, { u"pais"_s, m_pais } };
+        { u"comissao"_s, m_comissao }, { u"corretora"_s, m_corretora }, { u"destino"_s, m_destino }, { u"pais"_s, m_pais } };
 }
 
 void EstadoFormTx::retomar(const QVariantMap &rascunho)
 {
     if (m_editada || rascunho.isEmpty())
         return;
-    m_tipo = static_cast<TipoTx>(std::clamp(rascunho.value(u"tipo"_s).toInt(), 0, static_cast<int>(TipoTx::recompensa)));
+    m_tipo = static_cast<TipoTx>(std::clamp(rascunho.value(u"tipo"_s).toInt(), 0, static_cast<int>(TipoTx::transferencia)));
     m_data = Instante::deMicrossegundos(rascunho.value(u"data"_s).toLongLong());
     m_ativo = rascunho.value(u"ativo"_s).toString();
     m_quantidade = rascunho.value(u"quantidade"_s).toString();
@@ -274,6 +274,7 @@ void EstadoFormTx::retomar(const QVariantMap &rascunho)
     m_valor = rascunho.value(u"valor"_s).toString();
     m_comissao = rascunho.value(u"comissao"_s).toString();
     m_corretora = rascunho.value(u"corretora"_s).toString();
+    m_destino = rascunho.value(u"destino"_s).toString();
     m_pais = rascunho.value(u"pais"_s).toString();
     Q_EMIT camposAlterados();
 }

@@ -292,6 +292,19 @@ private Q_SLOTS:
         QCOMPARE(m_p->ctrl->estado().transacoes.last().ativoRecebido, std::optional(u"BTC"_s));
     }
 
+    /// A transfer's draft comes back a transfer, to the same place.
+    void rascunhoDeTransferenciaGuardaODestino()
+    {
+        preencher(*m_form, { static_cast<int>(TipoTx::transferencia), u"btc"_s, u"0,5"_s, {}, u"0,4999"_s, {} });
+        m_form->definirDestino(u"Ledger"_s);
+        const QVariantMap rascunho = m_form->rascunho();
+        abrir();
+        m_form->retomar(rascunho);
+        QVERIFY(m_form->transferencia());
+        QCOMPARE(m_form->destino(), u"Ledger"_s);
+        QCOMPARE(m_form->quantidadeRecebida(), u"0,4999"_s);
+    }
+
     /// Two forms saved one right after the other, before the first reached the file, and the app quitting
     /// straight after: both records are in the file, and then in the state.
     void seguidasEAntesDeSairFicamNoFicheiro()
