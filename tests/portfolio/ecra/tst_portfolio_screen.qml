@@ -132,7 +132,7 @@ CasoEcra {
         const lista = findChild(separador, "listaTransacoes");
         tryCompare(lista, "count", 4);
         CenarioPortfolio.bloquearGravacao(true);
-        findChild(separador, "adicionar").forceActiveFocus();
+        findChild(separador, "adicionar").forceActiveFocus(Qt.TabFocusReason);
         keyClick(Qt.Key_Return);
         tryVerify(() => p.depth === 2 && !p.busy);
         escrever(findChild(p.currentItem, "ativo"), "sol");
