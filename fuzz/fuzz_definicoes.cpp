@@ -11,12 +11,12 @@
 namespace
 {
 
-bool conhecida(const QString &chave)
+std::optional<Definicao> conhecida(const QString &chave)
 {
     for (int i = 0; i < static_cast<int>(Definicao::Quantas); ++i)
         if (Definicoes::chave(static_cast<Definicao>(i)) == chave)
-            return true;
-    return false;
+            return static_cast<Definicao>(i);
+    return std::nullopt;
 }
 
 } // namespace
@@ -32,8 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
         return 0;
     nlohmann::json escrito = nlohmann::json::object();
     for (auto it = lidas->cbegin(); it != lidas->cend(); ++it) {
-        exigir(conhecida(it.key()), "guarda uma chave que não conhece", entrada);
-        const auto valor = json.find(it.key().toStdString());
+        const std::optional<Definicao> definicao = conhecida(it.key());
+        exigir(definicao.has_value(), "guarda uma chave que não conhece", entrada);
+        // A file without the key may give the setting under the name older versions used.
+        auto valor = json.find(it.key().toStdString());
+        if (valor == json.end() || !valor->is_string())
+            valor = json.find(Definicoes::chaveAntiga(*definicao).toStdString());
         exigir(valor != json.end() && valor->is_string() && valor->get_ref<const std::string &>() == it.value().toStdString(),
             "o texto lido não é o do ficheiro", entrada);
         escrito[it.key().toStdString()] = it.value().toStdString();

@@ -28,7 +28,7 @@ void conferirNumeros(const ResultadoFifo &r, const QString &entrada)
     for (const int ano : r.anos()) {
         const ResumoAno resumo = r.ano(ano);
         exigir(finito(resumo.ganhos()) && finito(resumo.perdas()) && finito(resumo.saldo()) && finito(resumo.resultadoIsento())
-                && finito(resumo.impostoTaxaAutonoma()),
+                && finito(resumo.impostoTaxaAutonoma().value_or(0)),
             "valor do ano que não é finito", entrada);
         (void)relatorioCsv(resumo);
     }
@@ -55,7 +55,7 @@ std::variant<QString, ResultadoFifo> comoFicheiroGrande(const QByteArray &bytes)
     try {
         const auto parte = std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         const DocumentoPortfolio documento = lerPortfolioPorPartes(umaSoParte(parte), qint64 { 64 } << 20, transacoes);
-        return calcularFifo(transacoes, documento.trocaHerdaData);
+        return calcularFifo(transacoes, OpcoesFifo { .trocaHerdaData = documento.trocaHerdaData });
     } catch (const ErroDados &e) {
         return e.mensagem();
     }

@@ -149,6 +149,12 @@ QString chave(Definicao definicao)
     return QString::fromUtf16(linha(definicao).chave);
 }
 
+QString chaveAntiga(Definicao definicao)
+{
+    const char16_t *antiga = linha(definicao).chaveAntiga;
+    return antiga ? QString::fromUtf16(antiga) : QString();
+}
+
 QString valor(Definicao definicao)
 {
     return substituicoes().value(chave(definicao), QString::fromUtf16(linha(definicao).omissao));

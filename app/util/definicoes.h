@@ -66,6 +66,8 @@ namespace Definicoes {
 
 /// The key that names the setting in the override file.
 [[nodiscard]] QString chave(Definicao definicao);
+/// The key older files gave the setting, read when the file lacks the current one; empty when it never had another.
+[[nodiscard]] QString chaveAntiga(Definicao definicao);
 /// The value in force: the override when the file gives one, else the default.
 [[nodiscard]] QString valor(Definicao definicao);
 /// The value with a path appended, e.g. endereco(Definicao::BinanceDados, u"/api/v3/ticker/price").
