@@ -198,7 +198,7 @@ class Motor
 public:
     Motor(const OpcoesFifo &opcoes, qsizetype disposicoes)
         : m_opcoes(opcoes)
-        , m_paises(opcoes.paises ? opcoes.paises : &PaisesFiscais::daAplicacao())
+        , m_paises(opcoes.paises)
         , m_anos(opcoes.fuso)
     {
         m_resultado.opcoes = opcoes;
@@ -350,6 +350,9 @@ private:
         if (ano < primeiroAnoRegimeCripto || t.pais.isEmpty())
             return {};
         if (ano != m_ultimoEstatuto.ano || t.pais != m_ultimoEstatuto.pais) {
+            // The shipped list is read at the first counterparty from 2023 on: a history without one, or an empty one, never asks.
+            if (!m_paises)
+                m_paises = &PaisesFiscais::daAplicacao();
             m_ultimoEstatuto = { t.pais, ano, m_paises->estatuto(t.pais, ano) };
             if (const QString aviso = PaisesFiscais::aviso(t.pais, m_ultimoEstatuto.estatuto.categoria); !aviso.isEmpty() && !m_paisesAvisados.contains(t.pais)) {
                 m_paisesAvisados.insert(t.pais);
