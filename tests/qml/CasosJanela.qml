@@ -28,7 +28,8 @@ QtObject {
             {id: "c1", data: "2024-01-10T10:00:00.000Z", tipo: "compra", ativo: "BTC", quantidade: 0.5, valorEur: 20000, comissaoEur: 10, origem: "Binance", pais: "MT"},
             {id: "x1", data: "2025-05-01T10:00:00.000Z", tipo: "transferencia", ativo: "BTC", quantidade: 0.1, valorEur: 0, comissaoEur: 2, quantidadeRecebida: 0.0999, origem: "Binance", origemDestino: "Ledger", pais: ""},
             {id: "c2", data: "2025-06-01T10:00:00.000Z", tipo: "compra", ativo: "ETH", quantidade: 2, valorEur: 3000, comissaoEur: 0, origem: "Manual", pais: "PT"},
-            {id: "t1", data: "2025-07-01T10:00:00.000Z", tipo: "troca", ativo: "ETH", quantidade: 0.5, valorEur: 900, comissaoEur: 0, ativoRecebido: "SOL", quantidadeRecebida: 6, origem: "Manual", pais: "PT"},
+            {id: "t1", data: "2025-07-01T10:00:00.000Z", tipo: "troca", ativo: "ETH", quantidade: 0.5, valorEur: 900, comissaoEur: 0, ativoRecebido: "SOL", quantidadeRecebida: 6, origem: "Manual", pais: "PT",
+                nota: "1 ETH = 1 800,00 € (vela horária)"},
             {id: "v1", data: "2025-09-01T10:00:00.000Z", tipo: "venda", ativo: "BTC", quantidade: 0.1, valorEur: 9000, comissaoEur: 5, origem: "Binance", pais: "MT"},
             {id: "v2", data: "2025-10-01T10:00:00.000Z", tipo: "venda", ativo: "ETH", quantidade: 0.5, valorEur: 1200, comissaoEur: 0, origem: "Kraken", pais: "IE"}
         ],

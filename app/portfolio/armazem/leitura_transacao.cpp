@@ -10,7 +10,7 @@ namespace
 {
 
 constexpr std::array<std::string_view, camposTx> nomes { "id", "data", "tipo", "ativo", "quantidade", "valorEur", "comissaoEur", "ativoRecebido",
-    "quantidadeRecebida", "origem", "origemDestino", "pais", "idExterno" };
+    "quantidadeRecebida", "origem", "origemDestino", "pais", "idExterno", "nota" };
 
 constexpr std::array<std::string_view, 5> nomesTipo { "compra", "venda", "troca", "recompensa", "transferencia" };
 
@@ -127,8 +127,17 @@ std::optional<CampoTx> campoTxDe(std::string_view nome)
     switch (nome.size()) {
     case tamanhoDe<id>:
         return se<id>(nome);
-    case tamanhoDe<data>: // as long as "tipo" and "pais"
-        return nome[0] == 'd' ? se<data>(nome) : nome[0] == 't' ? se<tipo>(nome) : se<pais>(nome);
+    case tamanhoDe<data>: // as long as "tipo", "pais" and "nota"
+        switch (nome[0]) {
+        case 'd':
+            return se<data>(nome);
+        case 't':
+            return se<tipo>(nome);
+        case 'n':
+            return se<nota>(nome);
+        default:
+            return se<pais>(nome);
+        }
     case tamanhoDe<ativo>:
         return se<ativo>(nome);
     case tamanhoDe<origem>:
@@ -198,5 +207,8 @@ Transacao transacaoDe(const ValoresTx &valores, qsizetype posicao, TextosPartilh
     t.origemDestino = l.opcional(origemDestino, &Leitura::partilhado);
     t.pais = l.opcional(pais, &Leitura::partilhado).value_or(QString());
     t.idExterno = l.opcional(idExterno, &Leitura::texto);
+    t.nota = l.opcional(nota, &Leitura::texto).value_or(QString());
+    if (t.nota.size() > maximoNota)
+        l.recusar(nota, u"é longa demais (mais de %1 carateres)"_s.arg(maximoNota));
     return t;
 }

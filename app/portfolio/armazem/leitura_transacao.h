@@ -11,9 +11,9 @@
 #include <unordered_map>
 
 /** The keys of a stored transaction, in the order a reader checks them. */
-enum class CampoTx { id, data, tipo, ativo, quantidade, valorEur, comissaoEur, ativoRecebido, quantidadeRecebida, origem, origemDestino, pais, idExterno };
+enum class CampoTx { id, data, tipo, ativo, quantidade, valorEur, comissaoEur, ativoRecebido, quantidadeRecebida, origem, origemDestino, pais, idExterno, nota };
 
-inline constexpr std::size_t camposTx = 13;
+inline constexpr std::size_t camposTx = 14;
 
 /** The stored name of a key, NUL-terminated. */
 [[nodiscard]] const char *nomeCampoTx(CampoTx campo);

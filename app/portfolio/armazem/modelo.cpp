@@ -153,6 +153,11 @@ void Transacao::escreverJson(EscritorJson &json) const
         json.chave("idExterno");
         json.valor(*idExterno);
     }
+    // Left out when empty, so that records without one are stored as they always were.
+    if (!nota.isEmpty()) {
+        json.chave("nota");
+        json.valor(nota);
+    }
     json.fecharObjeto();
 }
 

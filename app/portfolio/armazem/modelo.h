@@ -10,6 +10,9 @@
 
 class EscritorJson;
 
+/** The longest note a stored transaction may carry, in UTF-16 units. */
+inline constexpr qsizetype maximoNota = 2000;
+
 /** The first year a transaction may be dated, bitcoin's; the last is the current UTC year. */
 inline constexpr int primeiroAnoTransacoes = 2009;
 
@@ -50,6 +53,8 @@ struct Transacao {
     std::optional<QString> origemDestino;
     QString pais;
     std::optional<QString> idExterno;
+    /** Plain text kept with the record, such as the rate an import converted it at; empty when there is none. */
+    QString nota;
 
     /** The first rule the record breaks, as the message shown to the user; nothing when it is valid. */
     [[nodiscard]] std::optional<QString> validar() const;

@@ -17,14 +17,13 @@ struct Montante {
 
 /**
  * One taxable operation read from an exchange's export. The transaction's euro amounts are filled once `valor` and
- * `comissao` are converted; `nota` then says at which rate.
+ * `comissao` are converted; its `nota` then says at which rate, and is stored with it.
  */
 struct OperacaoExportada {
     qsizetype linha = 0;
     Transacao transacao;
     Montante valor;
     Montante comissao;
-    QString nota;
 };
 
 /** What an export held: its format's name, the operations, and the lines refused or not taxable, each as "Linha N: …". */

@@ -35,7 +35,7 @@ QCoro::Task<ExportacaoLida> converterEmEuros(ExportacaoLida lida, CotacoesEur co
         for (const QString &f : { valor->fonte, comissao->fonte })
             if (!f.isEmpty() && !fontes.contains(f))
                 fontes.append(f);
-        o.nota = fontes.join(u"; "_s);
+        o.transacao.nota = fontes.join(u"; "_s);
         if (const auto erro = o.transacao.validar()) {
             lida.recusadas.append(u"Linha %1: %2"_s.arg(o.linha).arg(*erro));
             continue;

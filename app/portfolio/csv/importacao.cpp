@@ -100,7 +100,7 @@ QCoro::Task<FicheiroImportado> lerFicheiroImportado(QString nome, QByteArray byt
     f.formato = u"CSV de transações do Quelvara"_s;
     f.csvProprio = true;
     for (Transacao &t : csv.transacoes)
-        f.novas.append(OperacaoExportada { 0, std::move(t), {}, {}, {} });
+        f.novas.append(OperacaoExportada { 0, std::move(t), {}, {} });
     f.recusadas = std::move(csv.erros);
     co_return f;
 }

@@ -210,6 +210,15 @@ Ecra {
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
             }
+            Label {
+                // Written by an import (the rate it converted at): shown, never edited, and kept by "Guardar".
+                objectName: "nota"
+                visible: estado.nota.length > 0
+                width: parent.width
+                text: "Nota: " + estado.nota
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
             CartaoResultado {
                 objectName: "atencao"
                 visible: estado.erro.length > 0

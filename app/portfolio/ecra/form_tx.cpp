@@ -227,6 +227,7 @@ std::variant<Transacao, QString> EstadoFormTx::ler() const
         t.pais.clear();
     }
     t.idExterno = m_editada ? m_editada->idExterno : std::nullopt;
+    t.nota = m_editada ? m_editada->nota : QString();
     // An empty or unreadable value reads as -1, which names what is missing rather than a negative number.
     if (t.valorEur < 0)
         return u"Indica o valor em EUR."_s;

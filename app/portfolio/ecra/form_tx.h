@@ -24,6 +24,7 @@ class EstadoFormTx : public EstadoPortfolioBase
     Q_PROPERTY(bool editando READ editando NOTIFY camposAlterados)
     Q_PROPERTY(QString titulo READ titulo NOTIFY camposAlterados)
     Q_PROPERTY(QString textoApagar READ textoApagar NOTIFY camposAlterados)
+    Q_PROPERTY(QString nota READ nota NOTIFY camposAlterados)
     Q_PROPERTY(QStringList tipos READ tipos CONSTANT)
     Q_PROPERTY(int tipo READ tipo WRITE definirTipo NOTIFY camposAlterados)
     Q_PROPERTY(bool troca READ troca NOTIFY camposAlterados)
@@ -61,6 +62,8 @@ public:
     [[nodiscard]] QString titulo() const;
     /** The stored transaction "Apagar" would delete, as its row shows it (not as the fields now read). */
     [[nodiscard]] QString textoApagar() const;
+    /** The stored transaction's note, kept as it is through an edit; empty for a new one. */
+    [[nodiscard]] QString nota() const { return m_editada ? m_editada->nota : QString(); }
     [[nodiscard]] static QStringList tipos();
     [[nodiscard]] int tipo() const { return static_cast<int>(m_tipo); }
     void definirTipo(int tipo);

@@ -24,8 +24,8 @@ QVariantMap mapaDe(const FicheiroImportado &f)
 {
     QStringList cotacoes;
     for (const OperacaoExportada &o : f.novas)
-        if (!o.nota.isEmpty() && !cotacoes.contains(o.nota) && cotacoes.size() < 12)
-            cotacoes.append(o.nota);
+        if (const QString &nota = o.transacao.nota; !nota.isEmpty() && !cotacoes.contains(nota) && cotacoes.size() < 12)
+            cotacoes.append(nota);
     return {
         { u"nome"_s, f.nome },
         { u"formato"_s, f.formato },

@@ -25,6 +25,7 @@ void TransacoesCompactas::reservar(qsizetype n)
 
 void TransacoesCompactas::acrescentar(Transacao &&t)
 {
+    // The note is left behind: nothing worked out from the transactions reads it.
     m_registos.push_back({
         .data = t.data,
         .quantidade = t.quantidade,

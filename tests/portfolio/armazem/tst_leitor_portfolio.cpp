@@ -144,6 +144,8 @@ void TesteLeitorPortfolio::recusaNomeiaTransacaoECampo_data()
                             << u"Transação 2 ilegível: \"id\" tem de ser um texto."_s;
     QTest::newRow("id comprido, citado em parte") << QByteArray(boa).replace(R"("a")", '"' + QByteArray(60, 'x') + '"').replace("\"BTC\"", "7")
                                                   << u"Transação 1 (id \"%1…\") ilegível: \"ativo\" tem de ser um texto."_s.arg(QString(40, u'x'));
+    QTest::newRow("nota longa demais") << QByteArray(boa).replace("}", R"(,"nota":")" + QByteArray(maximoNota + 1, 'n') + "\"}")
+                                       << u"Transação 1 (id \"a\") ilegível: \"nota\" é longa demais (mais de 2000 carateres)."_s;
     QTest::newRow("segundo elemento não é objeto") << boa + ",[]" << u"Transação 2 ilegível: não é um objeto."_s;
     QTest::newRow("00 numa chave repetida") << QByteArray(boa).replace(R"("quantidade":1)", R"("quantidade":00,"quantidade":1)") << naoJson;
     QTest::newRow("00 só uma vez") << QByteArray(boa).replace(R"("quantidade":1)", R"("quantidade":00)") << naoJson;

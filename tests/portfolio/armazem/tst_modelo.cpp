@@ -208,6 +208,8 @@ void TesteModelo::formaGuardada_data()
         t.origem = u"Binance"_s;
         t.pais = u"MT"_s;
     }) << uR"({"id":"abc","data":"2024-03-02T08:05:09.123456Z","tipo":"troca","ativo":"BTC","quantidade":0.01,"valorEur":400.0,"comissaoEur":1.0,"origem":"Binance","pais":"MT","ativoRecebido":"ETH","quantidadeRecebida":0.08,"idExterno":"binance:1"})"_s;
+    QTest::newRow("nota por último") << com(compra(), [](Transacao &t) { t.nota = u"1 USD = 0,9234 € (BCE, 02/05/2024)"_s; })
+                                     << uR"x({"id":"abc","data":"2024-01-15T10:30:00.000Z","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400.0,"comissaoEur":1.0,"origem":"Manual","pais":"","nota":"1 USD = 0,9234 € (BCE, 02/05/2024)"})x"_s;
     QTest::newRow("transferência") << transferencia()
                                    << uR"({"id":"abc","data":"2024-01-15T10:30:00.000Z","tipo":"transferencia","ativo":"BTC","quantidade":0.01,"valorEur":0.0,"comissaoEur":1.0,"origem":"Binance","pais":"","quantidadeRecebida":0.0099,"origemDestino":"Ledger"})"_s;
 }
@@ -228,7 +230,7 @@ void TesteModelo::leituraAceite_data()
         << R"({"id":"abc","data":"2024-01-15T10:30:00.000Z","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400})"_ba
         << com(compra(), [](Transacao &t) { t.comissaoEur = 0; });
     QTest::newRow("nulos são valores por omissão")
-        << R"({"id":"abc","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400,"comissaoEur":null,"ativoRecebido":null,"quantidadeRecebida":null,"origem":null,"pais":null,"idExterno":null})"_ba
+        << R"({"id":"abc","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400,"comissaoEur":null,"ativoRecebido":null,"quantidadeRecebida":null,"origem":null,"pais":null,"idExterno":null,"nota":null})"_ba
         << com(compra(), [](Transacao &t) { t.comissaoEur = 0; });
     QTest::newRow("inteiros alargados")
         << R"({"id":"x","data":"2024-06-20T00:00:00.000Z","tipo":"troca","ativo":"ETH","quantidade":2,"valorEur":3,"comissaoEur":1,"ativoRecebido":"SOL","quantidadeRecebida":40})"_ba
@@ -254,6 +256,10 @@ void TesteModelo::leituraAceite_data()
     QTest::newRow("transferência lida")
         << R"({"id":"abc","data":"2024-01-15T10:30:00Z","tipo":"transferencia","ativo":"BTC","quantidade":0.01,"valorEur":0,"comissaoEur":1,"quantidadeRecebida":0.0099,"origem":"Binance","origemDestino":"Ledger"})"_ba
         << transferencia();
+    QTest::newRow("nota no limite")
+        << R"({"id":"abc","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":0.01,"valorEur":400,"comissaoEur":1,"nota":")"_ba
+               + QByteArray(maximoNota, 'n') + R"("})"
+        << com(compra(), [](Transacao &t) { t.nota = QString(maximoNota, u'n'); });
 }
 
 void TesteModelo::leituraAceite()
@@ -290,6 +296,7 @@ void TesteModelo::leituraRecusada_data()
     QTest::newRow("origem numérica") << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1,"origem":1})"_ba;
     QTest::newRow("id externo numérico")
         << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1,"idExterno":12})"_ba;
+    QTest::newRow("nota numérica") << R"({"id":"a","data":"2024-01-15T10:30:00Z","tipo":"compra","ativo":"BTC","quantidade":1,"valorEur":1,"nota":1})"_ba;
 }
 
 void TesteModelo::leituraRecusada()
@@ -309,6 +316,7 @@ void TesteModelo::voltaInteira_data()
         t.pais = u"PT"_s;
         t.origem = u"Corretora Ç"_s;
         t.quantidade = 0.1 + 0.2;
+        t.nota = u"1 DOT = 1\u00A0234,57 € (vela horária)"_s;
     });
     QTest::newRow("textos com aspas, barras e controlo") << com(compra(), [](Transacao &t) {
         t.origem = u"a\"b\\c\n\t\u0001 \u00e7 \U0001F600"_s;

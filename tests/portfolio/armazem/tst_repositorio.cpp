@@ -146,6 +146,7 @@ void TesteRepositorio::voltaDoDocumento()
     repo.transacoes[1].data = repo.transacoes[1].data + std::chrono::microseconds(7);
     repo.transacoes[1].quantidade = 0.1 + 0.2;
     repo.transacoes[1].idExterno = u"binance:9"_s;
+    repo.transacoes[1].nota = u"1 USD = 0,9234 € (BCE, 02/05/2024)"_s;
     repo.paisPorOrigem.insert(u"Binance"_s, u"MT"_s);
     repo.paisPorOrigem.insert(u"Corretora \"Ç\""_s, u"PT"_s);
     // A text that starts with U+FEFF must not lose it: "\uFEFFBTC" read back as "BTC" joins another asset's lots.
@@ -157,6 +158,7 @@ void TesteRepositorio::voltaDoDocumento()
     comMarca.quantidadeRecebida = 1;
     comMarca.pais = marca + u"PT"_s;
     comMarca.idExterno = marca + marca + u"x"_s;
+    comMarca.nota = marca + u"\"nota\"\n<b>"_s;
     repo.transacoes.append(comMarca);
     repo.paisPorOrigem.insert(marca + u"Ledger"_s, marca);
     repo.ultimaSyncBinance = Instante::deUtc({ 2026, 3, 18, 21, 0, 5, 123456 });

@@ -81,12 +81,12 @@ private Q_SLOTS:
         const auto linha = [&f](qsizetype n) { return *std::ranges::find(f.novas, n, &OperacaoExportada::linha); };
         // Crowns at the bank's rate of that day; a reward without a price at its hour's candle; euros as they are.
         QCOMPARE(linha(2).transacao.valorEur, 60 / 10.75);
-        QCOMPARE(linha(2).nota, u"1 € = 10,7500 SEK (BCE, 07/05/2020)"_s);
+        QCOMPARE(linha(2).transacao.nota, u"1 € = 10,7500 SEK (BCE, 07/05/2020)"_s);
         QCOMPARE(linha(6).transacao.valorEur, 0.000015 * 3000);
-        QCOMPARE(linha(6).nota, u"1 ETH = 3\u00A0000,00 € (vela horária)"_s);
+        QCOMPARE(linha(6).transacao.nota, u"1 ETH = 3\u00A0000,00 € (vela horária)"_s);
         QCOMPARE(linha(4).transacao.valorEur, 100.0);
         QCOMPARE(linha(4).transacao.comissaoEur, 1.49);
-        QVERIFY(linha(4).nota.isEmpty());
+        QVERIFY(linha(4).transacao.nota.isEmpty());
         // One request per currency, and per candle, for the whole file.
         QCOMPARE(m_servidor->pedidos().size(), 2);
         QCOMPARE(m_servidor->pedidos().first().textoConsulta(), u"startPeriod=1999-01-04&format=csvdata&detail=dataonly"_s);

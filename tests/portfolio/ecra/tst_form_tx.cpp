@@ -182,6 +182,7 @@ private Q_SLOTS:
         troca.quantidadeRecebida = 0.025;
         troca.idExterno = u"binance-778"_s;
         troca.origem = u"Binance"_s;
+        troca.nota = u"1 USDT = 0,9100 € (vela horária)"_s;
         QCOMPARE(Teste::esperar(m_p->ctrl->adicionar({ troca })), 1);
         Teste::esperarEstado(*m_p->ctrl);
         abrir(troca.id);
@@ -190,6 +191,7 @@ private Q_SLOTS:
         QCOMPARE(m_form->textoData(), u"01/05/2024 08:15 UTC"_s);
         QCOMPARE(m_form->quantidadeRecebida(), u"0,025"_s);
         QCOMPARE(m_form->comissao(), QString {});
+        QCOMPARE(m_form->nota(), troca.nota);
         // A swap turned into a sale loses its received side.
         m_form->definirTipo(static_cast<int>(TipoTx::venda));
         QCOMPARE(m_form->rotuloValor(), u"Total recebido (sem comissão)"_s);
@@ -199,6 +201,7 @@ private Q_SLOTS:
         QVERIFY(!t.ativoRecebido);
         QVERIFY(!t.quantidadeRecebida);
         QCOMPARE(t.idExterno, troca.idExterno);
+        QCOMPARE(t.nota, troca.nota);
         QCOMPARE(m_p->ctrl->estado().transacoes.size(), 2);
     }
 
