@@ -14,13 +14,27 @@ Pagina {
     // Buttons at the end of the app bar.
     property alias acoes: acoes.data
     readonly property bool podeVoltar: root.StackView.index > 0
+    // Something the page must not drop is under way (a save): going back waits until it ends.
+    property bool aTerminar: false
+    property bool voltarPedido: false
 
     // The page's name for a screen reader.
     title: root.titulo
 
     function voltar() {
-        if (root.podeVoltar && root.StackView.status === StackView.Active)
+        if (!root.podeVoltar || root.StackView.status !== StackView.Active)
+            return;
+        if (root.aTerminar)
+            root.voltarPedido = true;
+        else
             root.StackView.view.pop();
+    }
+
+    onATerminarChanged: {
+        if (!root.aTerminar && root.voltarPedido) {
+            root.voltarPedido = false;
+            root.voltar();
+        }
     }
 
     // Alt+Left goes back. A control that takes the arrows for itself before they reach the page (a tab bar's buttons)

@@ -152,6 +152,21 @@ CasoQuelvara {
         compare(m.pilha.depth, 1);
     }
 
+    // A page finishing something (a save) goes back only once it has ended.
+    function test_voltar_espera_pelo_que_a_pagina_termina() {
+        const m = abrir();
+        m.pilha.currentItem.abrirModulo(Array.from(Modulos.catalogo).find(modulo => modulo.id === "risco"));
+        tryCompare(m.pilha, "busy", false);
+        const risco = m.pilha.currentItem;
+        risco.aTerminar = true;
+        keyClick(Qt.Key_Escape);
+        wait(50);
+        compare(m.pilha.depth, 2);
+        risco.aTerminar = false;
+        tryCompare(m.pilha, "busy", false);
+        compare(m.pilha.depth, 1);
+    }
+
     // Alt+Left in a field moves nothing but the page; plain Left still moves the cursor.
     function test_seta_sem_alt_fica_no_campo() {
         const m = abrir();

@@ -23,15 +23,20 @@ Ecra {
     }
 
     titulo: "Portfólio + IRS"
+    // Leaving while a transaction is being saved would leave a failed save unseen, and the typed record with it.
+    aTerminar: controlador.aGuardar
     Component.onCompleted: controlador.abrir()
 
     PortfolioCtrl {
         id: controlador
 
-        onAdicaoFalhou: (rascunho, erro) => root.StackView.view.push(formulario, {
+        onAdicaoFalhou: (rascunho, erro) => {
+            root.voltarPedido = false;
+            root.StackView.view.push(formulario, {
                 rascunho: rascunho,
                 erroAoGuardar: erro
-            })
+            });
+        }
     }
 
     Component {

@@ -344,9 +344,10 @@ void PortfolioCtrl::adicionarSemEsperar(Transacao t, QVariantMap rascunho)
             terminado();
             pedirPrecos();
         },
+        // The failure is told before the save ends, so a screen waiting to close on its end stays to show it.
         [this, terminado, rascunho = std::move(rascunho)](const std::exception &e) {
-            terminado();
             Q_EMIT adicaoFalhou(rascunho, mensagemDe(e));
+            terminado();
         });
 }
 
