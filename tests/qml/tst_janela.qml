@@ -43,12 +43,12 @@ CasoQuelvara {
             keyClick(Qt.Key_Tab);
             casos.esperarArrumada();
             const foco = casos.janela.activeFocusItem;
-            if (!foco || !Inspecao.descendente(foco, vista))
+            if (!foco || !ExameJanela.descendente(foco, vista))
                 continue;
             ++vistos;
             const r = foco.mapToItem(janela, 0, 0, foco.width, foco.height);
-            const nome = Inspecao.descrever(foco) + " em " + r;
-            verify(!Inspecao.cruzam(r, sobre), nome + " debaixo do botão " + sobre);
+            const nome = ExameJanela.descrever(foco) + " em " + r;
+            verify(!ExameJanela.cruzam(r, sobre), nome + " debaixo do botão " + sobre);
             verify(r.y >= daVista.y - 1 && r.y + r.height <= daVista.y + daVista.height + 1, nome + " fora da lista " + daVista);
         }
         verify(vistos > 3, "o Tab passou pela lista");
@@ -65,7 +65,7 @@ CasoQuelvara {
     function test_janela(dados) {
         const dialogo = casos.abrir(dados.caso, dados.largura, dados.altura);
         const raiz = dialogo ? dialogo.background.parent : casos.paginaAtual();
-        const problemas = Inspecao.problemas(casos.janela.contentItem, raiz);
+        const problemas = ExameJanela.problemas(casos.janela.contentItem, raiz);
         if (dialogo && LeitorEcra.nome(raiz).length === 0)
             problemas.unshift("o diálogo não tem nome acessível");
         // All of them in the log; the failure's message is cut short.
